@@ -1,0 +1,7 @@
+#include "wiring.h"
+
+namespace mirabolt {
+
+void wire_hooks() {}
+
+}  // namespace mirabolt
