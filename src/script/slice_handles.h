@@ -1,0 +1,39 @@
+// Scripts know slices only by handles: small positive numbers that index a table. 0 is "no slice".
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace mirabolt {
+
+struct Slice;
+
+// Entry n - 1 is the slice of handle n, or null. The slices belong to the tree.
+constexpr int first_plotslice_table_size = 64;
+inline std::vector<Slice*> plotslice_table(first_plotslice_table_size);
+
+void init_plotslice_table();
+
+// Forgets every handle and deletes nothing: for when the game's tree is rebuilt.
+void clear_plotslice_handles();
+
+// The lowest free handle.
+int new_plotslice_handle(Slice& slice);
+
+// The handle that the slice has, else a new one; 0 for null.
+int find_plotslice_handle(Slice* slice);
+
+// Deletes the slice with its subtree and releases their handles. The game's own layers are never deleted:
+// any that a script has moved into the subtree go back under the root.
+void free_plotslice(Slice& slice);
+
+// Each gives the handle's slice, or logs under the command's name why it will not do and gives null.
+Slice* valid_plotslice(int handle, std::string_view command);
+Slice* valid_spriteslice(int handle, std::string_view command);
+Slice* valid_rectslice(int handle, std::string_view command);
+Slice* valid_textslice(int handle, std::string_view command);
+Slice* valid_resizeable_slice(int handle, std::string_view command, bool fill_allowed = false);
+
+bool valid_spriteslice_dat(const Slice* slice);
+
+}  // namespace mirabolt
