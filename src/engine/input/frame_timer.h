@@ -7,6 +7,8 @@ namespace mirabolt {
 constexpr int default_tick_ms = 55;
 inline int tick_ms = default_tick_ms;
 
+void reset_frame_timer();
+
 // Deadlines advance by the frame length, so short delays cause no drift; a long one is given up.
 void setwait(int milliseconds, int flag_milliseconds = 0);
 
