@@ -18,7 +18,7 @@ enum class Key {
     F1 = 59, F2, F3, F4, F5, F6, F7, F8, F9, F10, Pause, ScrollLock,
     Home = 71, Up, PageUp, KeypadMinus, Left, Keypad5, Right, KeypadPlus,
     End = 79, Down, PageDown, Insert, Delete,
-    F11 = 87, F12,
+    BesideLeftShift = 86, F11, F12,
 };
 // clang-format on
 

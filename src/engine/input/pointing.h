@@ -1,6 +1,8 @@
 // The mouse and the joysticks.
 #pragma once
 
+#include "engine/backend/joystick.h"
+
 namespace mirabolt {
 
 struct MouseState {
@@ -15,13 +17,6 @@ bool mouse_available();
 int mouse_read(MouseState& state);
 void mouse_move(int x, int y);
 void mouse_set_rect(int xmin, int xmax, int ymin, int ymax);
-
-struct JoystickState {
-    int x = 0;  // -100..100
-    int y = 0;
-    bool button1 = false;  // true while pressed
-    bool button2 = false;
-};
 
 // False, with the state untouched, when the joystick does not answer.
 bool joystick_read(JoystickState& state, int joystick);
