@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/scancodes.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace mirabolt {
 namespace {
