@@ -1,13 +1,16 @@
 // The small vocabulary that many records share: directions, stats, elements and references.
+//
+// An enum in a record holds whatever number the file had, named or not, and a record number may name no
+// record, unless the field says otherwise. Every loader copes with any number.
 #pragma once
 
 #include <optional>
 
+#include "engine/base/bytes.h"
 #include "engine/base/enum_array.h"
 
 namespace mirabolt {
 
-// Scripts and old maps can store other numbers; those face nowhere.
 enum class Direction { Up = 0, Right = 1, Down = 2, Left = 3 };
 constexpr int direction_count = 4;
 inline constexpr std::array all_directions{Direction::Up, Direction::Right, Direction::Down, Direction::Left};
@@ -56,6 +59,10 @@ constexpr int enemy_type_count = 8;
 struct ElementBits {
     std::uint32_t bits = 0;
 
+    static constexpr ElementBits from_words(int low, int high) {
+        return {static_cast<std::uint32_t>((low & 0xFFFF) | (high & 0xFFFF) << 16)};
+    }
+
     constexpr bool is_weak_to(int element) const { return test(element); }
     constexpr bool is_strong_against(int element) const { return test(element_count + element); }
     constexpr bool absorbs(int element) const { return test(2 * element_count + element); }
@@ -70,6 +77,10 @@ struct ElementBits {
 private:
     constexpr bool test(int bit) const { return (bits >> bit & 1) != 0; }
 };
+
+// The bytes that a record was loaded from. Its saver starts from them and changes only the fields that
+// differ, so whatever the player does not understand survives.
+using StoredBytes = Bytes;
 
 // A tag's number, negated to ask that it be off. 0 asks nothing.
 using TagCondition = int;
@@ -88,6 +99,26 @@ constexpr std::optional<int> from_plus_one(int stored) {
 constexpr int to_plus_one(std::optional<int> number) {
     return number ? saturating_add(*number, 1) : 0;
 }
+
+// One word that names either a text box or, negated, a script.
+struct BoxOrScript {
+    int code = 0;
+
+    constexpr std::optional<int> script() const {
+        return code < 0 ? std::optional(saturating_sub(0, code)) : std::nullopt;
+    }
+    // 0 when it is a script.
+    constexpr int text_box() const { return max_int(code, 0); }
+
+    bool operator==(const BoxOrScript&) const = default;
+};
+
+struct ItemCount {
+    std::optional<int> item;
+    int count = 0;
+
+    bool operator==(const ItemCount&) const = default;
+};
 
 // An offset within a picture, in pixels.
 struct PixelOffset {
