@@ -68,7 +68,7 @@ struct MenuItemDefinition {
     }
 };
 
-using MenuItems = std::array<MenuItemDefinition, menu_item_slot_count>;
+using MenuItemSlots = std::array<MenuItemDefinition, menu_item_slot_count>;
 
 // Start is left or top.
 enum class MenuAlign { Start = -1, Centre = 0, End = 1 };
@@ -88,7 +88,7 @@ struct MenuDefinition {
     int text_colour = 0;  // 0 for the usual one
     int max_rows = 0;     // 0 for no limit
     bool edit_mode = false;
-    MenuItems items;  // the shown ones first
+    MenuItemSlots items;  // the shown ones first
 
     bool translucent = false;
     bool no_scroll_bar = false;
@@ -100,7 +100,7 @@ struct MenuDefinition {
     bool prevents_main_menu = false;
     bool advances_text_box = false;  // when it closes
 
-    MenuRectangle box;  // worked out by the layout
+    MenuRectangle box;   // worked out by the layout
     PixelOffset offset;  // from the middle of the screen
     MenuAlign anchor_x = MenuAlign::Centre;
     MenuAlign anchor_y = MenuAlign::Centre;
@@ -132,23 +132,23 @@ MenuFiles menu_files();
 
 // Clearing an item leaves its handle and its disabled flag.
 void clear_menu_def(MenuDefinition& menu);
-void clear_menu_items(MenuItems& items);
+void clear_menu_items(MenuItemSlots& items);
 void clear_menu_item(MenuItemDefinition& item);
 
 // A number that names no menu gives a blank one.
 MenuDefinition load_menu_def(int record, bool skip_items = false);
-MenuItems load_menu_items(int record);
+MenuItemSlots load_menu_items(int record);
 std::string menu_name(int record);
 
 // Each file is replaced all or nothing. Items that need new records raise `Gen::LastMenuItem`.
 bool save_menu_def(const MenuDefinition& menu, int record);
-bool save_menu_items(const MenuItems& items, int record);
+bool save_menu_items(const MenuItemSlots& items, int record);
 
 MenuItemDefinition read_menu_item_record(File& file, int record);
 bool write_menu_item_record(File& file, const MenuItemDefinition& item, int record);
 
 // Brings the shown items to the front, by their sort order.
-void sort_menu_items(MenuItems& items);
+void sort_menu_items(MenuItemSlots& items);
 
 // Turns a blank menu into the main menu of games that have none.
 void fill_default_menu(MenuDefinition& menu);
