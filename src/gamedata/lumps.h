@@ -6,6 +6,9 @@
 
 namespace mirabolt {
 
+// The game as it was chosen: a packed file or a folder. Saved games and screenshots go beside it.
+inline std::string game_source_path;
+
 // The folder that holds the lumps.
 inline std::string working_folder;
 
