@@ -8,16 +8,16 @@ namespace mirabolt {
 
 // Takes the item from the inventory, unless it is the hero's default weapon. Whatever was worn there must
 // have been taken off first.
-void equip_item(int item, int slot, EquipSlot where);
+void equip_item(int item, int slot, int equipment_slot);
 
 // What a hero holds after the weapon is taken off.
 enum class AfterUnequip { Nothing, DefaultWeapon };
 
 // The item goes to the inventory, unless it is the hero's default weapon.
-void unequip_item(int slot, EquipSlot where, AfterUnequip after = AfterUnequip::DefaultWeapon);
+void unequip_item(int slot, int equipment_slot, AfterUnequip after = AfterUnequip::DefaultWeapon);
 
 // Takes off what is worn there, then puts the item on.
-void change_equipment(int item, int slot, EquipSlot where);
+void change_equipment(int item, int slot, int equipment_slot);
 
 // A hero who held the old default weapon now holds the new one.
 void set_default_weapon(int slot, int item);

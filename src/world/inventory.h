@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 
 #include "gamedata/general.h"
@@ -23,8 +24,10 @@ struct InventorySlot {
     bool operator==(const InventorySlot&) const = default;
 };
 
-// Only the slots up to `last_inventory_slot()` are searched and filled.
 inline std::array<InventorySlot, inventory_slot_count> inventory;
+
+// The slots that the game allows. No others are searched or filled.
+std::span<InventorySlot> usable_inventory();
 
 void clear_inventory();
 

@@ -56,7 +56,7 @@ struct BattleMenuEntry {
 
 constexpr int battle_menu_size = 6;
 constexpr int spell_level_count = 8;
-constexpr int hero_bit_word_count = 5;
+constexpr int hbits_word_count = 5;
 
 using KnownSpells = std::array<std::optional<int>, spells_per_list>;
 
@@ -76,8 +76,8 @@ struct PartySlot {
     std::array<KnownSpells, spell_list_count> spell;
     std::array<int, spell_level_count> lmp{};  // level-MP: casts left at each spell level
     Experience exlev;
-    EnumArray<EquipSlot, std::optional<int>, equip_slot_count> eqstuff;
-    std::array<int, hero_bit_word_count> hbits{};  // 16 bits each; see `hero_equip_elements`
+    std::array<std::optional<int>, equipment_slot_count> eqstuff;
+    std::array<int, hbits_word_count> hbits{};  // 16 bits each; see `hero_equip_elements`
     bool hmask = false;  // locked: the player cannot move the hero into or out of the active party
     std::array<std::bitset<spells_per_list>, spell_list_count> learnmask;  // learned at the last level-up
 

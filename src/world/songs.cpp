@@ -1,0 +1,40 @@
+#include "world/songs.h"
+
+#include "engine/audio/audio.h"
+#include "gamedata/audio_files.h"
+
+namespace mirabolt {
+
+void play_song(int song) {
+    if (song == current_song) {
+        song_resume();
+        return;
+    }
+    play_song_file(song);
+    current_song = song;
+}
+
+void stop_song() {
+    current_song.reset();
+    song_pause();
+}
+
+void play_or_stop_song(std::optional<int> song) {
+    if (song) {
+        play_song(*song);
+    } else {
+        stop_song();
+    }
+}
+
+void menu_sound(std::optional<int> effect) {
+    if (!effect) return;
+    sfx_stop(*effect);
+    sfx_play(*effect);
+}
+
+void menu_sound(Gen sound) {
+    menu_sound(gen_reference(sound));
+}
+
+}  // namespace mirabolt
