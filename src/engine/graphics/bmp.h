@@ -16,8 +16,9 @@ struct BmpInfo {
     int compression = 0;
 };
 
-void write_page_bmp(const std::string& path, Page page, const Palette& palette);
-void write_bmp8(const std::string& path, const SpriteFrame& frame, const Palette& palette);
+// False when the file could not be written.
+bool write_page_bmp(const std::string& path, Page page, const Palette& palette);
+bool write_bmp8(const std::string& path, const SpriteFrame& frame, const Palette& palette);
 
 // Nothing when the file is no BMP.
 std::optional<BmpInfo> bmp_read_info(const std::string& path);
@@ -26,9 +27,11 @@ std::optional<BmpInfo> bmp_read_info(const std::string& path);
 void bmp_load_to_page(const Palette& palette, const std::string& path, Page page);
 void bmp4_load_to_page(const std::string& path, int x, int y, Page page);
 
-// Gives the picture's bits per pixel.
+// Gives the picture's bits per pixel, or 0 when the file is no BMP.
 int bmp_read_palette(const std::string& path, Palette& palette);
+// 256 colours go one to an element, 16 colours two to an element.
 void bmp_palette_to_master(const std::string& path, const Palette& master, WordSpan array, int offset);
+// From the pixels of a 16x16 24-bit picture.
 void bmp_grid_to_palette(const std::string& path, Palette& palette);
 
 // The lowest index among the nearest.

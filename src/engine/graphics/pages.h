@@ -29,6 +29,13 @@ void reset_pages();
 
 PagePixels& page_pixels(Page page);
 
+// The same, and the page becomes `last_target_page`.
+PagePixels& target_page(Page page);
+
+constexpr bool is_on_page(std::int64_t x, std::int64_t y) {
+    return x >= 0 && x < page_width && y >= 0 && y < page_height;
+}
+
 // When none is left this is a fatal error, and the answer is `Page::First`, which is never freed.
 Page alloc_temp_page();
 void free_temp_page(Page page);

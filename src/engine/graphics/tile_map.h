@@ -25,6 +25,7 @@ constexpr int overhead_pass_bit = 128;
 // Both maps stay attached, through any change of their contents or size, until others are. They must
 // live that long. The margins are page rows that `map_draw` leaves alone.
 void map_set_data(TileMapArray& tiles, TileMapArray& pass, int top_margin = 0, int bottom_margin = 0);
+void map_detach();
 
 // Outside the map, or with none attached, these read 0 and write nothing.
 int map_read_block(int x, int y, int layer);
@@ -39,7 +40,10 @@ void map_byte_write(int x, int y, int value, int layer, TileMapArray& array);
 // The tile shown outside the map, or `wrap_around`.
 constexpr int wrap_around = -1;
 void map_set_edge_tile(int tile);
+
+// Tiles 160..207 and 208..255 are the two animated ranges: each shows the plain tile its offset leads to.
 void map_set_anim_offsets(int first, int second);
+int map_animated_tile(int tile);
 
 enum class TileFilter { All = 0, GroundOnly = 1, OverheadOnly = 2 };
 
