@@ -1,7 +1,6 @@
-#include "world/typing.h"
+#include "engine/input/typing.h"
 
 #include <array>
-#include <optional>
 #include <string_view>
 
 #include "engine/base/numbers.h"
@@ -31,9 +30,9 @@ constexpr auto build_key_char_table() {
 
 constexpr auto key_char_table = build_key_char_table();
 
-std::optional<char> typed_character() {
-    if (key_pressed(Key::Space)) return ' ';
-    const bool shift = key_down(Key::LeftShift) || key_down(Key::RightShift);
+}  // namespace
+
+std::optional<char> typed_character(bool shift) {
     for (int scancode = 0; scancode < size_of(key_char_table); ++scancode) {
         const char character = shift ? key_char_table[scancode].shifted : key_char_table[scancode].plain;
         if (character != 0 && key_pressed(static_cast<Key>(scancode))) return character;
@@ -41,13 +40,12 @@ std::optional<char> typed_character() {
     return std::nullopt;
 }
 
-}  // namespace
-
 bool type_into_string(std::string& text, int max_length) {
     const std::string before = text;
     if (key_pressed(Key::Backspace) && !text.empty()) text.pop_back();
     if (size_of(text) < max_length) {
-        if (const auto character = typed_character()) text += *character;
+        const bool shift = key_down(Key::LeftShift) || key_down(Key::RightShift);
+        if (const auto character = key_pressed(Key::Space) ? ' ' : typed_character(shift)) text += *character;
     }
     return text != before;
 }
