@@ -31,7 +31,6 @@ void dump_master_palette(const Palette& palette);
 
 // The default set for a palette that has none.
 UIColorSet LoadUIColors(int palette);
-std::optional<UIColorSet> read_ui_colors(int palette);
 bool SaveUIColors(const UIColorSet& colours, int palette);
 
 UIColorSet default_ui_colors();

@@ -16,6 +16,9 @@ bool write_pal16(const SpritePalette& colours, int palette);
 // Nothing when the game names no defaults for that type.
 std::optional<int> default_palette_of(SpriteType type, int picture);
 
+// The most that a record can name.
+constexpr int highest_picture_number = 32767;
+
 // For pictures 0..last. They are guessed when the game names none.
 std::vector<int> load_default_palettes(SpriteType type, int last);
 bool save_default_palettes(SpriteType type, std::span<const int> palettes);

@@ -7,6 +7,7 @@
 
 #include "engine/base/enum_array.h"
 #include "engine/graphics/sprites.h"
+#include "gamedata/game_types.h"
 
 namespace mirabolt {
 
@@ -57,14 +58,12 @@ int last_sprite_number(SpriteType type);
 
 std::string sprite_lump_path(SpriteType type);
 
-// As a palette number: the one that the game names as the picture's own. Any negative number means this.
-constexpr int default_sprite_palette = -1;
-
-// Whatever the game lacks comes back empty, which is safe to draw.
+// Whatever the game lacks comes back empty, which is safe to draw. Any negative palette number means the
+// picture's default one.
 SpriteSet load_sprite_of_type(SpriteType type, int picture);
 SpritePaletteRef sprite_palette_load(const std::string& path, int palette, SpriteType type, int picture);
 SpritePaletteRef load_pal16_of_type(int palette, SpriteType type, int picture);
-Sprite load_sprite(SpriteType type, int picture, int palette = default_sprite_palette);
+Sprite load_sprite(SpriteType type, int picture, int palette = default_palette);
 
 using SpritePair = Sprite;
 void load_sprite_pair(SpritePair& pair, SpriteType type, int picture, int palette);

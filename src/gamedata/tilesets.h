@@ -5,8 +5,11 @@
 #include <memory>
 
 #include "engine/graphics/tile_map.h"
+#include "gamedata/game_types.h"
 
 namespace mirabolt {
+
+struct MapGeneralData;
 
 // Any other code is skipped.
 enum class TileAnimOperation { End = 0, Up = 1, Down = 2, Right = 3, Left = 4, Wait = 5, IfTag = 6 };
@@ -20,7 +23,7 @@ struct TileAnimPattern {
     };
 
     int start_tile = 0;
-    int halt_condition = 0;  // a tag condition: the pattern stands still while it holds
+    TagCondition halt_condition = 0;  // the pattern stands still while it holds
     std::array<Step, 9> steps{};
 
     bool operator==(const TileAnimPattern&) const = default;
@@ -56,12 +59,16 @@ TilesetView tileset_view(const TilesetRef& tileset);
 void load_tileset(TilesetRef& tileset, int number);
 void share_tileset(LayerTilesets& tilesets, int layer, int number);
 
+enum class TileAnimations { Continue, Restart };
+void load_map_tilesets(LayerTilesets& tilesets, const MapGeneralData& map,
+                       TileAnimations animations = TileAnimations::Restart);
+
 void release_tileset(TilesetRef& tileset);
 void release_all_tilesets(LayerTilesets& tilesets);
 void dump_tilesets(const LayerTilesets& tilesets);
 
 // Whether a tag condition holds. It is never asked about condition 0, which does not.
-using TagConditionTest = bool (*)(int condition);
+using TagConditionTest = bool (*)(TagCondition condition);
 
 // One tick. A tileset that several layers share moves on once.
 void step_tile_anims(LayerTilesets& tilesets, TagConditionTest holds);

@@ -50,7 +50,7 @@ struct TextSliceData {
 struct SpriteSliceData {
     SpriteType type = SpriteType::Hero;
     int picture = 0;
-    int palette = default_sprite_palette;
+    int palette = default_palette;
     int frame = 0;
     bool flip_horizontal = false;
     bool flip_vertical = false;

@@ -147,6 +147,10 @@ bool save_array_dump(const std::string& path, WordView array, int length) {
     return write_file(path, array_dump_bytes(array, length));
 }
 
+bool is_array_dump(const std::string& path) {
+    return read_file_range(path, 0, 1)[0] == dump_marker;
+}
+
 bool load_array_dump(const std::string& path, WordSpan array, std::string_view message) {
     File file(path, File::Mode::Read);
     const Bytes header = read_at(file, current_position, array_dump_header_size);

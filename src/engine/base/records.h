@@ -40,6 +40,7 @@ bool storerecord_file(WordView array, const std::string& path, int count, int re
 constexpr int array_dump_header_size = 7;
 Bytes array_dump_bytes(WordView array, int length);
 bool save_array_dump(const std::string& path, WordView array, int length);
+bool is_array_dump(const std::string& path);
 // A missing file or a wrong marker is a fatal error with the given message. False when nothing was read.
 bool load_array_dump(const std::string& path, WordSpan array, std::string_view message);
 

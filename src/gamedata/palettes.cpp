@@ -1,0 +1,141 @@
+#include "gamedata/palettes.h"
+
+#include "engine/base/debug_log.h"
+#include "engine/base/ending.h"
+#include "engine/base/file_system.h"
+#include "gamedata/general.h"
+#include "gamedata/lumps.h"
+
+namespace mirabolt {
+namespace {
+
+constexpr std::string_view palettes_lump = "palettes.bin";
+constexpr std::string_view ui_colors_lump = "uicolors.bin";
+constexpr int components_per_palette = 3 * palette_size;
+
+// The file begins with the size of its header and the size of a record.
+std::int64_t palette_offset(File& file, int number) {
+    const Bytes header = file.read_bytes(4);
+    return unsigned_word_at(header, 0) + std::int64_t{unsigned_word_at(header, 2)} * number;
+}
+
+std::optional<Palette> read_palette_record(const std::string& path, int number) {
+    File file(path, File::Mode::Read);
+    std::array<std::uint8_t, components_per_palette> bytes{};
+    if (!file.seek(palette_offset(file, number)) || file.read(bytes) != bytes.size()) return std::nullopt;
+
+    Palette palette;
+    for (int i = 0; i < palette_size; ++i) palette[i] = {bytes[3 * i], bytes[3 * i + 1], bytes[3 * i + 2]};
+    return palette;
+}
+
+std::optional<Palette> read_old_palette() {
+    const std::string path = game_lump_path("mas");
+    Words components(components_per_palette);
+    if (!is_array_dump(path) || !load_array_dump(path, components, "")) return std::nullopt;
+    return convert_6bit_palette(components);
+}
+
+void report_invalid_palette(int number) {
+    debug("loadpalette: invalid palnum {}", number);
+}
+
+std::uint8_t widen_6bit(int component) {
+    return static_cast<std::uint8_t>(component == 0 ? 0 : 4 * (component & 63) + 3);
+}
+
+std::int64_t ui_colors_offset(int palette) {
+    return std::int64_t{stored_record_size(BinsizeId::UiColors)} * palette;
+}
+
+}  // namespace
+
+std::optional<Palette> read_master_palette(int number) {
+    if (number < 0) {
+        report_invalid_palette(number);
+        number = 0;
+    }
+    const std::string path = lump_path(palettes_lump);
+    if (!file_exists(path)) return read_old_palette();
+
+    const std::optional<Palette> palette = read_palette_record(path, number);
+    if (palette || number == 0) return palette;
+    report_invalid_palette(number);
+    return read_palette_record(path, 0);
+}
+
+Palette loadpalette(int number) {
+    if (const std::optional<Palette> palette = read_master_palette(number)) return *palette;
+    show_fatal_error("master palette missing from " + game_base_path);
+    return builtin_master_palette();
+}
+
+bool save_master_palette(const Palette& palette, int number) {
+    const std::string path = lump_path(palettes_lump);
+    if (number < 0 || !file_exists(path)) return false;
+
+    Bytes bytes;
+    for (const Rgb colour : palette) bytes.insert(bytes.end(), {colour.red, colour.green, colour.blue});
+    File file(path, File::Mode::Update);
+    return file.seek(palette_offset(file, number)) && file.write(bytes) && file.flush();
+}
+
+Palette convert_6bit_palette(WordView components) {
+    Palette palette{};
+    for (int i = 0; i < min_int(palette_size, size_of(components) / 3); ++i) {
+        palette[i] = {widen_6bit(components[3 * i]), widen_6bit(components[3 * i + 1]),
+                      widen_6bit(components[3 * i + 2])};
+    }
+    return palette;
+}
+
+void dump_master_palette(const Palette& palette) {
+    constexpr std::size_t line_length = 88;
+    std::string line;
+    for (int i = 0; i < palette_size; ++i) {
+        const bool last = i == palette_size - 1;
+        line += fmt::format("{:06X}{}", palette[i].hex(), last ? "" : ",");
+        if (last || line.size() > line_length) debug(std::exchange(line, {}));
+    }
+}
+
+UIColorSet LoadUIColors(int palette) {
+    if (!is_record_number(palette, Gen::LastMasterPalette)) return default_ui_colors();
+
+    File file(lump_path(ui_colors_lump), File::Mode::Read);
+    const Bytes record = file.seek(ui_colors_offset(palette)) ? file.read_bytes(2 * ui_color_count) : Bytes{};
+    // All zeros would be black on black.
+    if (record.empty()) return default_ui_colors();
+
+    UIColorSet colours;
+    for (int i = 0; i < ui_color_count; ++i) colours.values[i] = word_at(record, 2 * i);
+    return colours;
+}
+
+bool SaveUIColors(const UIColorSet& colours, int palette) {
+    if (!is_record_number(palette, Gen::LastMasterPalette)) {
+        debug("SaveUIColors: attempt to save colors out of range {}", palette);
+        return false;
+    }
+    File file(lump_path(ui_colors_lump), File::Mode::Update);
+    return file.seek(ui_colors_offset(palette)) && file.write(bytes_from_words(colours.values)) &&
+           file.flush();
+}
+
+void use_builtin_palette() {
+    master_palette = builtin_master_palette();
+    ui_colors = default_ui_colors();
+}
+
+void use_master_palette(int number) {
+    master_palette = loadpalette(number);
+    ui_colors = LoadUIColors(max_int(number, 0));
+}
+
+void use_default_master_palette() {
+    int& number = gen[Gen::DefaultMasterPalette];
+    use_master_palette(number);
+    number = max_int(number, 0);
+}
+
+}  // namespace mirabolt
