@@ -1,7 +1,15 @@
 #include "wiring.h"
 
+#include "engine/audio/audio.h"
+#include "engine/base/ending.h"
+#include "gamedata/audio_files.h"
+#include "gamedata/message_screens.h"
+
 namespace mirabolt {
 
-void wire_hooks() {}
+void wire_hooks() {
+    fatal_error_screen_hook.set(fatal_error_screen);
+    sound_effect_file_hook.set(find_sfx_file);
+}
 
 }  // namespace mirabolt

@@ -10,7 +10,22 @@
 namespace mirabolt {
 namespace {
 
-std::optional<std::array<Sprite, box_style_count>> box_border_cache;
+struct LoadedBorder {
+    std::optional<int> picture;
+    Sprite sprite;
+};
+
+std::array<LoadedBorder, box_style_count> box_border_cache;
+
+// Follows `ui_colors`: a box may be drawn before the game's own colours are loaded.
+const Sprite& border_of(int style) {
+    LoadedBorder& border = box_border_cache[style];
+    const std::optional<int> picture = from_plus_one(ui_colors[ui_box_border(style)]);
+    if (border.picture != picture) {
+        border = {picture, picture ? load_sprite(SpriteType::BoxBorder, *picture) : Sprite{}};
+    }
+    return border.sprite;
+}
 
 // The frames of a border picture. Each side has one piece that repeats, and one next to either corner.
 // clang-format off
@@ -103,8 +118,7 @@ void draw_edge_box(int x, int y, int width, int height, int fill_colour, int edg
     draw_thick_frame(x, y, width, height, edge_colour, 1, page);
 
     if (!is_box_style(border_style)) return;
-    if (!box_border_cache) load_box_borders();
-    const Sprite& border = (*box_border_cache)[border_style];
+    const Sprite& border = border_of(border_style);
     if (border.set) draw_border(border, {x, width}, {y, height}, page);
 }
 
@@ -141,16 +155,12 @@ void draw_thick_frame(int x, int y, int width, int height, int colour, int thick
 }
 
 void load_box_borders() {
-    auto& borders = box_border_cache.emplace();
-    for (int style = 0; style < box_style_count; ++style) {
-        if (const std::optional<int> picture = from_plus_one(ui_colors[ui_box_border(style)])) {
-            borders[style] = load_sprite(SpriteType::BoxBorder, *picture);
-        }
-    }
+    free_box_borders();
+    for (int style = 0; style < box_style_count; ++style) border_of(style);
 }
 
 void free_box_borders() {
-    box_border_cache.reset();
+    box_border_cache = {};
 }
 
 }  // namespace mirabolt

@@ -37,7 +37,7 @@ void centerbox_fuzzy(int centre_x, int centre_y, int width, int height, int styl
 // Four bars along the inside of the rectangle.
 void draw_thick_frame(int x, int y, int width, int height, int colour, int thickness, Page page);
 
-// The border pictures are loaded by the first box that wants one, and kept until freed.
+// A border picture is loaded by the first box that wants it, and kept until freed.
 void load_box_borders();
 void free_box_borders();
 

@@ -50,7 +50,9 @@ int brightness(Ui colour) {
 }
 
 bool is_legible(Ui text) {
-    const auto stands_out_from = [&](Ui other) { return std::abs(brightness(text) - brightness(other)) >= 48; };
+    const auto stands_out_from = [&](Ui other) {
+        return std::abs(brightness(text) - brightness(other)) >= 48;
+    };
     return stands_out_from(ui_box_fill(message_box_style)) || stands_out_from(Ui::Outline);
 }
 
@@ -87,7 +89,6 @@ void fatal_error_screen(std::string_view text) {
     }
     use_colours_of_game();
     set_display_palette(master_palette);
-    free_box_borders();
 }
 
 void debug_message_box(std::string_view text) {
