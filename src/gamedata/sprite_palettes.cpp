@@ -11,8 +11,7 @@
 namespace mirabolt {
 namespace {
 
-// The header takes the room of one palette: this mark, then the number of the last palette.
-constexpr int palette_file_mark = 4444;
+// The header takes the room of one palette: the mark, then the number of the last palette.
 constexpr int last_palette_offset = 2;
 constexpr int palette_bytes = sizeof(SpritePalette);
 constexpr int highest_palette_number = 32767;
@@ -42,7 +41,7 @@ std::string default_palettes_path(SpriteType type) {
 SpritePalette read_pal16(int palette, SpriteType type, int picture) {
     const std::string path = game_lump_path("pal");
     const Bytes header = read_file_range(path, 0, palette_bytes);
-    if (word_at(header, 0) != palette_file_mark) return read_headerless_palette(path, palette);
+    if (word_at(header, 0) != sprite_palette_file_mark) return read_headerless_palette(path, palette);
 
     if (palette == default_palette && picture >= 0) {
         palette = default_palette_of(type, picture).value_or(default_palette);
@@ -54,7 +53,7 @@ SpritePalette read_pal16(int palette, SpriteType type, int picture) {
 bool write_pal16(const SpritePalette& colours, int palette) {
     const std::string path = game_lump_path("pal");
     Bytes bytes = read_file(path).value_or(Bytes{});
-    if (word_at(bytes, 0) != palette_file_mark) {
+    if (word_at(bytes, 0) != sprite_palette_file_mark) {
         show_fatal_error("16-color palette file may be corrupt");
         return false;
     }

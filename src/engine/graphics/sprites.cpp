@@ -12,8 +12,6 @@
 namespace mirabolt {
 namespace {
 
-// A palette file that lacks the mark is an array dump, with no count of its palettes.
-constexpr int palette_file_mark = 4444;
 constexpr int palette_file_header_size = 16;
 
 CacheTable<SpriteSetData, WhenUnused::Delete> sprite_cache;
@@ -47,7 +45,7 @@ std::vector<SpriteFrame> read_frames(File& file, int record, int count, int widt
 SpritePaletteRef read_palette(const std::string& path, int number) {
     File file(path, File::Mode::Read);
     if (!file) return nullptr;
-    const bool counted = read_word_at(file) == palette_file_mark;
+    const bool counted = read_word_at(file) == sprite_palette_file_mark;
     if (counted && number > read_word_at(file)) return nullptr;
 
     SpritePalette palette{};

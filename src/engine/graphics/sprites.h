@@ -37,6 +37,9 @@ void frame_check(const SpriteSet& set);
 // Null for an empty set or a frame that it does not have.
 const SpriteFrame* frame_of(const SpriteSet& set, int index);
 
+// The first word of a palette file. One that lacks it is an array dump, with no count of its palettes.
+constexpr int sprite_palette_file_mark = 4444;
+
 // Empty when the file or the palette is missing. `default_of_sprite` only goes into the cache key.
 SpritePaletteRef sprite_palette_load(const std::string& path, int number, int default_of_sprite = 0);
 
