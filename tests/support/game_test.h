@@ -1,0 +1,31 @@
+// A fixture with a game: change `game`, then `open()` it.
+#pragma once
+
+#include <string>
+
+#include "gamebuilder/game.h"
+#include "support/engine_test.h"
+
+namespace mirabolt {
+
+namespace gb = gamebuilder;
+
+class GameTest : public EngineTest {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    // Writes the game into `game_folder()`, in place of whatever was there, and opens it.
+    void open();
+
+    // The two halves of `open`, for a test that changes the files in between or opens them again.
+    void write_game();
+    void open_written_game();
+
+    std::string game_folder() const { return path("game"); }
+
+    // The builder's default game, in the player's built-in font.
+    gb::Game game;
+};
+
+}  // namespace mirabolt
