@@ -51,4 +51,13 @@ struct ScriptDebugStep {
 
 inline ScriptDebugStep debug_step;
 
+inline bool debugger_watches_statements() {
+    return debug_step.watches_statements && debugger_mode == DebuggerMode::Interactive;
+}
+
+// Never without the above.
+inline bool debugger_watches_for_tests() {
+    return debug_step.watches_for_tests && debugger_mode == DebuggerMode::Interactive;
+}
+
 }  // namespace mirabolt

@@ -66,6 +66,9 @@ inline ScriptInstance& top_script() {
     return script_instances[current_script];
 }
 
+// How many cells of `script_heap` the running scripts hold.
+int script_heap_in_use();
+
 // The statement that the top script is at.
 ScriptStatement current_statement();
 

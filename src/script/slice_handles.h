@@ -4,13 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "slices/slice_types.h"
+
 namespace mirabolt {
 
-struct Slice;
-
-// Entry n - 1 is the slice of handle n, or null. The slices belong to the tree.
+// Entry n - 1 is the slice of handle n, or null. The slices belong to the tree, and deleting one, alone
+// or with an ancestor, frees its handle.
 constexpr int first_plotslice_table_size = 64;
-inline std::vector<Slice*> plotslice_table(first_plotslice_table_size);
+inline std::vector<SliceRef> plotslice_table(first_plotslice_table_size);
 
 void init_plotslice_table();
 
@@ -23,10 +24,6 @@ int new_plotslice_handle(Slice& slice);
 // The handle that the slice has, else a new one; 0 for null.
 int find_plotslice_handle(Slice* slice);
 
-// Deletes the slice with its subtree and releases their handles. The game's own layers are never deleted:
-// any that a script has moved into the subtree go back under the root.
-void free_plotslice(Slice& slice);
-
 // Each gives the handle's slice, or logs under the command's name why it will not do and gives null.
 Slice* valid_plotslice(int handle, std::string_view command);
 Slice* valid_spriteslice(int handle, std::string_view command);
@@ -35,5 +32,12 @@ Slice* valid_textslice(int handle, std::string_view command);
 Slice* valid_resizeable_slice(int handle, std::string_view command, bool fill_allowed = false);
 
 bool valid_spriteslice_dat(const Slice* slice);
+
+// Makes a sprite in the script layer and gives its handle; logs a picture that the game lacks and gives 0.
+int load_sprite_plotslice(SpriteType type, int picture, int palette);
+
+// Both log what is wrong and then change nothing. `rest` holds any palette, frame and flips.
+void change_sprite_plotslice(int handle, SpriteType type, int picture, SpriteSliceChange rest);
+void change_rect_plotslice(int handle, const RectangleSliceChange& change);
 
 }  // namespace mirabolt
