@@ -178,6 +178,10 @@ inline void set_camera_mode(CameraMode mode) {
 // The most that one of the twelve stats may reach; nothing when the game sets no cap.
 std::optional<int> stat_cap(Stat stat);
 
+inline int capped_stat(Stat stat, int value) {
+    return min_int(value, stat_cap(stat).value_or(value));
+}
+
 constexpr int inventory_slot_count = 600;
 constexpr int inventory_row_length = 3;
 

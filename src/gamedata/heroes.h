@@ -22,6 +22,8 @@ enum class SpellListType { CostsMp = 0, CostsLevelMp = 1, Random = 2 };
 struct SpellListEntry {
     std::optional<int> attack;
     std::optional<int> learn_level;  // none: only an item or a script teaches it
+
+    bool is_known_at(int level) const { return attack && learn_level && *learn_level <= level; }
 };
 
 struct SpellListDef {

@@ -32,6 +32,8 @@ enum class Gmap {
     NpcMemory = 17,
     TileMemory = 18,
     LayerBits = 19,
+    SaveOffsetX = 20,  // in tiles; the places in a saved game count from here
+    SaveOffsetY = 21,
     FirstLayerTileset = 22,  // see `layer_tileset`
 };
 

@@ -56,9 +56,9 @@ void describe(RecordIo& io, NPCInstances& instances) {
         describe_position(io, i, npc.x, 0);
         describe_position(io, npc_instance_count + i, npc.y, 1);
         io.word(2 * npc_instance_count + i, npc.id);
-        io.word(3 * npc_instance_count + i, npc.direction, 0, direction_count - 1);
-        io.word(4 * npc_instance_count + i, npc.frame, 0, walk_frame_count - 1);
-        if (!in_range(npc.id, -npc_definition_count, npc_definition_count)) npc.id = 0;
+        io.word(3 * npc_instance_count + i, npc.direction);
+        io.word(4 * npc_instance_count + i, npc.frame);
+        npc.mend();
     }
 }
 
@@ -125,6 +125,12 @@ int read_npc_int(const NPCDefinition& definition, int offset) {
 void write_npc_int(NPCDefinition& definition, int offset, int value) {
     if (!write_field(definition, offset, value))
         debug("write_npc_int: {} is an invalid integer offset", offset);
+}
+
+void NPCInstance::mend() {
+    if (!in_range(id, -npc_definition_count, npc_definition_count)) id = 0;
+    direction = static_cast<Direction>(clamp_int(to_int(direction), 0, direction_count - 1));
+    frame = clamp_int(frame, 0, walk_frame_count - 1);
 }
 
 std::optional<NPCInstances> load_npc_instances(const std::string& file) {

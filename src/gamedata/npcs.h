@@ -114,6 +114,9 @@ struct NPCInstance {
     int definition() const { return (id < 0 ? -id : id) - 1; }
     void set_visible(bool visible) { id = (definition() + 1) * (visible ? 1 : -1); }
 
+    // For one that came from a file: brings `id`, `direction` and `frame` into range.
+    void mend();
+
     bool operator==(const NPCInstance&) const = default;
 };
 

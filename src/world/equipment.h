@@ -22,6 +22,9 @@ void change_equipment(int item, int slot, int equipment_slot);
 // A hero who held the old default weapon now holds the new one.
 void set_default_weapon(int slot, int item);
 
+// Only the weapon's picture and attack: no stats change.
+void wield(PartySlot& hero, const ItemDef& weapon);
+
 // The hero's own element bits together with those of everything worn.
 ElementBits hero_equip_elements(int slot);
 

@@ -11,6 +11,7 @@ constexpr int top_level = 99;
 
 // A stat on the curve from its value at level 0 to its value at level 99.
 int hero_stat_at_level(int level, int at_level_0, int at_level_99);
+int hero_stat_at_level(const HeroDef& hero, Stat stat, int level);
 
 // What it takes to go from this level to the next.
 int exp_for_level(int level);

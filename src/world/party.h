@@ -84,6 +84,10 @@ struct PartySlot {
     bool occupied() const { return id.has_value(); }
     bool alive() const { return occupied() && stats.current[Stat::Hp] > 0; }
 
+    // The pictures, palettes and default weapon; and the bit words.
+    void take_looks_from(const HeroDef& definition);
+    void take_bits_from(const HeroDef& definition);
+
     bool operator==(const PartySlot&) const = default;
 };
 

@@ -1,12 +1,11 @@
-// Saved games: the slots of the ".sav" file, and the state of a game before one is loaded or begun. Every
-// write is all or nothing; one that fails tells the player and gives false.
+// Saved games: the slots of the ".sav" file. Every write is all or nothing; one that fails tells the
+// player and gives false.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
 
-#include "engine/base/hook.h"
 #include "world/party.h"
 
 namespace mirabolt {
@@ -24,8 +23,8 @@ inline std::optional<int> last_save_slot;
 
 bool store_saved_game(int slot);
 
-// Loads over a state that has been reset. A slot that is not loadable only reloads the general data, and
-// gives false.
+// Loads over a state that has been reset: see game_reset.h. A slot that is not loadable only reloads the
+// general data, and gives false.
 bool load_saved_game(int slot);
 
 // A slot of the previous version still loads, though it does not count as used.
@@ -60,14 +59,5 @@ struct SavePreview {
 
 // Nothing when the slot is not used.
 std::optional<SavePreview> read_save_preview(int slot);
-
-// Closes every open menu.
-inline Hook<void()> close_all_menus_hook;
-
-// Clears all that a game leaves behind, and reloads the general data.
-void reset_game_state();
-
-// The starting position and money.
-void new_game_start();
 
 }  // namespace mirabolt

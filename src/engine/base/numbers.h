@@ -75,6 +75,11 @@ constexpr int to_word(int value) {
     return static_cast<std::int16_t>(value);
 }
 
+// A 32-bit value from the two words that a file keeps it in.
+constexpr int join_words(int low, int high) {
+    return (low & 0xFFFF) | high << 16;
+}
+
 // Steps a cursor round low..high. It folds once only, so a step longer than the range lands outside it.
 constexpr int wrap_int(int value, int low, int high, int step) {
     const std::int64_t sum = std::int64_t{value} + step;
