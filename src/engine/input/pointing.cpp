@@ -61,9 +61,7 @@ void mouse_set_rect(int xmin, int xmax, int ymin, int ymax) {
 }
 
 bool joystick_read(JoystickState& state, int joystick) {
-    const std::optional<JoystickReading> reading = gfx_joystick_raw(joystick);
-    if (reading) state = {reading->x, reading->y, (reading->buttons & 1) != 0, (reading->buttons & 2) != 0};
-    return reading.has_value();
+    return gfx_joystick_read(state, joystick);
 }
 
 }  // namespace mirabolt

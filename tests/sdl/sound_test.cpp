@@ -1,0 +1,82 @@
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/audio/audio.h"
+#include "engine/backend/gfx.h"
+#include "engine/base/debug_log.h"
+#include "engine/base/file.h"
+#include "engine/base/records.h"
+#include "engine/video.h"
+#include "sdl/device_test.h"
+
+namespace mirabolt {
+namespace {
+
+class Sound : public DeviceTest {
+protected:
+    Sound() {
+        ::setenv("SDL_AUDIODRIVER", "disk", 1);
+        ::setenv("SDL_DISKAUDIOFILE", "heard.raw", 1);
+        sound_effect_file_hook = [](int /*effect*/) { return std::string("effect.wav"); };
+    }
+
+    ~Sound() override { music_shutdown(); }
+
+    static int loudest_sample() {
+        int loudest = 0;
+        for (const int sample : words_from_bytes(read_file("heard.raw").value_or(Bytes()))) {
+            loudest = std::max(loudest, std::abs(sample));
+        }
+        return loudest;
+    }
+};
+
+// A tenth of a second of 8-bit mono at 11025 Hz, at half the full level.
+void write_square_wave(const std::string& path) {
+    constexpr int samples = 1102;
+    File file(path, File::Mode::Rewrite);
+    const auto put = [&](std::string_view tag, const Words& words) {
+        file.write(as_bytes(tag));
+        file.write(bytes_from_words(words));
+    };
+    put("RIFF", {36 + samples, 0});
+    put("WAVEfmt ", {16, 0, 1, 1, 11025, 0, 11025, 0, 1, 8});
+    put("data", {samples, 0});
+    for (int i = 0; i < samples; ++i) file.write(Bytes(1, i / 12 % 2 == 0 ? 64 : 192));
+}
+
+TEST_F(Sound, AnEffectIsHeardAndThenEnds) {
+    write_square_wave("effect.wav");
+    music_setup();
+    EXPECT_EQ(loudest_sample(), 0);
+    sfx_play(3);
+    EXPECT_TRUE(eventually([] { return loudest_sample() > 10000; }));
+    EXPECT_TRUE(eventually([] { return !sfx_is_playing(3); }));
+}
+
+TEST_F(Sound, AZumSongIsHeard) {
+    write_file("song.zum", Bytes{'C', 'B', 'M', 'F', 0x10, 60, 0x8F, 0x20, 0x10, 67, 0x8F, 0x20, 0x00});
+    music_setup();
+    song_play("song.zum");
+    EXPECT_TRUE(eventually([] { return loudest_sample() > 300; })) << text_of(debug_log_name);
+}
+
+TEST_F(Sound, TheWindowOutlivesAMissingOrClosedDevice) {
+    const VirtualScreen screen;
+    ASSERT_TRUE(video_init());
+    int colour = 0;
+    for (const char* driver : {"disk", "no such driver"}) {
+        ::setenv("SDL_AUDIODRIVER", driver, 1);
+        music_setup();
+        sfx_play(0);
+        music_shutdown();
+
+        gfx_set_palette({Rgb::from_hex(++colour)});
+        EXPECT_TRUE(eventually([&] { return screen.picture().pixels == std::vector<std::uint32_t>(640 * 400, colour); }));
+    }
+    video_shutdown();
+    EXPECT_EQ(text_of(debug_log_name), "Can't open audio\r\n");
+}
+
+}  // namespace
+}  // namespace mirabolt
