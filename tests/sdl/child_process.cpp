@@ -13,7 +13,7 @@
 namespace mirabolt {
 
 bool eventually(const std::function<bool()>& condition) {
-    const double deadline = clock_seconds() + 60;
+    const double deadline = clock_seconds() + 30;
     while (!condition()) {
         if (clock_seconds() > deadline) return false;
         sleep_ms(5);

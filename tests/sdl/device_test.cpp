@@ -29,6 +29,8 @@ DeviceTest::DeviceTest()
         ::unsetenv(name);
     }
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Or SDL drops a click that it takes in the same moment as the new window's focus.
+    ::setenv("SDL_MOUSE_FOCUS_CLICKTHROUGH", "1", 1);
 }
 
 DeviceTest::~DeviceTest() {

@@ -17,7 +17,7 @@ protected:
     Sound() {
         ::setenv("SDL_AUDIODRIVER", "disk", 1);
         ::setenv("SDL_DISKAUDIOFILE", "heard.raw", 1);
-        sound_effect_file_hook = [](int /*effect*/) { return std::string("effect.wav"); };
+        sound_effect_file_hook.set([](int /*effect*/) { return std::string("effect.wav"); });
     }
 
     ~Sound() override { music_shutdown(); }

@@ -12,6 +12,7 @@
 #include "engine/backend/scaling.h"
 #include "engine/backend/window_options.h"
 #include "engine/base/numbers.h"
+#include "engine/base/random.h"
 #include "engine/graphics/display.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/pointing.h"
@@ -28,7 +29,8 @@ Palette test_palette() {
 
 PagePixels test_page() {
     PagePixels page{};
-    for (int i = 0; i < page_size; ++i) page[i] = (i % page_width * 7 + i / page_width * 3 + i / 11) % 5;
+    seed_random(1);
+    for (std::uint8_t& pixel : page) pixel = random_below(5);
     return page;
 }
 
@@ -222,7 +224,10 @@ TEST_F(Window, NoStrokeIsLostAndNoKeySticks) {
 
 TEST_F(Window, MouseButtonsAndWheelArrive) {
     open_with_test_page();
-    send("mousemove 640 360 mousedown 1 click 3 click 4");
+    screen.move_mouse(10, 10);
+    // Looking at the mouse would use up the click, so a key tells when all has arrived.
+    screen.input("mousedown 1 click 3 click 4 key a");
+    ASSERT_TRUE(eventually([] { return gfx_poll_keys().any(); }));
     const MouseReading reading = gfx_mouse_state();
     EXPECT_EQ(reading.buttons, 3) << "a click between two readings is seen";
     EXPECT_EQ(reading.wheel, 1);

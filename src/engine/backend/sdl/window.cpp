@@ -87,8 +87,7 @@ bool create_window() {
     const int width = window_options.width();
     const int height = window_options.height();
     display.canvas.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
-    display.window.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP));
+    display.window.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0));
     return display.canvas && display.window;
 }
 
@@ -136,6 +135,7 @@ bool gfx_open() {
         return false;
     }
     window_open = true;
+    if (!windowed) gfx_apply_mode();
     invalidate_window();
     return true;
 }

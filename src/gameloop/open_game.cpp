@@ -1,0 +1,151 @@
+#include "gameloop/open_game.h"
+
+#include "engine/audio/audio.h"
+#include "engine/backend/clock.h"
+#include "engine/backend/gfx.h"
+#include "engine/base/debug_log.h"
+#include "engine/base/file_system.h"
+#include "engine/base/lump_archive.h"
+#include "engine/base/paths.h"
+#include "engine/base/records.h"
+#include "engine/base/run_folders.h"
+#include "engine/base/stacks.h"
+#include "engine/base/text.h"
+#include "engine/graphics/sprites.h"
+#include "engine/graphics/text_drawing.h"
+#include "engine/input/frame_timer.h"
+#include "gamedata/boxes.h"
+#include "gamedata/general.h"
+#include "gamedata/global_texts.h"
+#include "gamedata/lumps.h"
+#include "gamedata/names.h"
+#include "gamedata/palettes.h"
+#include "gamedata/upgrade.h"
+#include "gamedata/widgets.h"
+#include "gameloop/version.h"
+#include "gameloop/version_warning.h"
+#include "gameloop/working_folders.h"
+#include "script/instances.h"
+#include "slices/slice_tree.h"
+#include "world/controls.h"
+#include "world/current_map.h"
+#include "world/encounters.h"
+#include "world/joystick.h"
+#include "world/play_state.h"
+#include "world/songs.h"
+
+namespace mirabolt {
+namespace {
+
+FontData built_in_font() {
+    FontData font{};
+    copy_default_font(font);
+    return font;
+}
+
+// The prefix goes into paths, and must not lead out of the folder.
+bool is_lump_prefix(std::string_view text) {
+    using namespace std::string_view_literals;
+    constexpr std::size_t longest = 8;
+    return !text.empty() && text.size() <= longest && text.find_first_of("/\\:\0"sv) == text.npos &&
+           text.find("..") == text.npos;
+}
+
+std::string lump_prefix() {
+    const std::string stated = File(lump_path(prefix_lump), File::Mode::Read).read_line().value_or("");
+    return to_lower(is_lump_prefix(stated) ? stated : strip_extension(path_filename(game_source_path)));
+}
+
+void take_lumps_from(const std::string& path) {
+    game_source_path = path;
+    game_is_folder = dir_exists(path);
+    if (game_is_folder) {
+        working_folder = path;
+    } else {
+        unlump_all(path, working_folder);
+    }
+    forget_lump_names();
+    forget_global_texts();
+    forget_script_names();
+}
+
+// Each game gets a log of its own.
+void restart_debug_log() {
+    close_debug_log();
+    archive_debug_log();
+    debug_note(version_line());
+    const DateTime now = local_time();
+    debug_note(fmt::format("Playing game {} ({}) {:04}-{:02}-{:02} {:02}:{:02}:{:02}",
+                           path_filename(game_source_path), game_title(" "), now.year, now.month, now.day,
+                           now.hour, now.minute, now.second));
+}
+
+void unpack_scripts() {
+    const std::string package = game_lump_path("vxp");
+    if (file_exists(package)) unlump_all(package, temp_folder);
+}
+
+}  // namespace
+
+void reset_for_next_game() {
+    prepare_working_folder();
+    probe_joysticks();
+    visible_page = Page::First;
+    drawing_page = Page::Second;
+    tick_ms = default_tick_ms;
+    current_song.reset();
+    gen[Gen::JoystickInUse] = 0;
+    use_builtin_palette();
+    gfx_set_title("M.I.R.ABO.L.T");
+    set_fonts(built_in_font());
+    default_controls();
+}
+
+void open_game(const std::string& path) {
+    take_lumps_from(path);
+    restart_debug_log();
+    set_game_base_path();
+
+    FontData font = built_in_font();
+    load_array_dump(game_lump_path("fnt"), font, "font missing from " + game_base_path);
+    // Without its general data a game would be taken for the oldest format, and ruined by the upgrade.
+    if (load_general_data()) rpgfix(font);
+    unpack_scripts();
+
+    fade_out_screen();
+    fade_in_pending = 1;
+    check_format_version(gen[Gen::FormatVersion]);
+    set_fonts(font);
+    formation_set_steps = load_formation_set_steps();
+
+    clear_interpreter();
+    word_stack_free();
+    word_stack_init();
+    CreateGameSliceTree();
+}
+
+void set_game_base_path() {
+    game_base_path = path_join(working_folder, lump_prefix());
+    gfx_set_title(game_title(game_source_path));
+    free_box_borders();
+}
+
+void release_game() {
+    clear_interpreter();
+    DestroyGameSliceTree();
+    free_box_borders();
+    // Last, since they report whatever is still held as a leak.
+    sprcache_clear();
+    palcache_clear();
+    sfx_reset_all();
+}
+
+void close_game() {
+    release_game();
+    fade_out_screen();
+    stop_song();
+    clean_working_folders();
+    for (const Page page : {Page::First, Page::Second, Page::Scratch, Page::Backdrop}) clear_page_rows(page);
+}
+
+}  // namespace mirabolt
