@@ -30,6 +30,7 @@
 #include "world/controls.h"
 #include "world/current_map.h"
 #include "world/encounters.h"
+#include "world/game_reset.h"
 #include "world/joystick.h"
 #include "world/play_state.h"
 #include "world/songs.h"
@@ -131,9 +132,9 @@ void set_game_base_path() {
 }
 
 void release_game() {
+    clear_game_state();
+    unload_current_map();
     clear_interpreter();
-    DestroyGameSliceTree();
-    free_box_borders();
     // Last, since they report whatever is still held as a leak.
     sprcache_clear();
     palcache_clear();

@@ -50,10 +50,9 @@ void clear_progress() {
 
 }  // namespace
 
-void reset_game_state() {
+void clear_game_state() {
     speed_text.clear();
     clear_map_world();
-    reload_general_data();
     clear_progress();
 
     // The box goes first, so that a closing menu finds none to advance.
@@ -67,6 +66,11 @@ void reset_game_state() {
     free_box_borders();
     timers = {};
     DestroyGameSliceTree();
+}
+
+void reset_game_state() {
+    reload_general_data();
+    clear_game_state();
     CreateGameSliceTree();
 }
 

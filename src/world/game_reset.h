@@ -7,7 +7,10 @@ namespace mirabolt {
 
 inline Hook<void()> close_all_menus_hook;
 
-// Clears all that a game leaves behind, and reloads the general data.
+// Clears all that a game leaves behind. Needs no game to be open.
+void clear_game_state();
+
+// The same, ready for another: with the general data reloaded and a new slice tree.
 void reset_game_state();
 
 // The starting position and money.
