@@ -1,4 +1,5 @@
-// A slice and its descendants as an indented text file of "key:value" lines.
+// A slice and its descendants as an indented text file of "key:value" lines. The format has no way to
+// write a line break, so a text of several lines does not read back.
 #pragma once
 
 #include <optional>

@@ -63,7 +63,7 @@ TEST_F(WidgetsTest, BoxesAreCentredWithHalvesToEven) {
 }
 
 TEST_F(WidgetsTest, BordersAreBuiltFromSixteenPieces) {
-    // Piece n is filled with colour 100 + n; piece 0 would be transparent, so it stands in for piece 15.
+    // Piece n is filled with colour 100 + n, but piece 0 with 115: its own would be transparent.
     gb::SpriteSet& border = game.sprites(gb::SpriteType::BoxBorder)[1];
     for (int piece = 0; piece < 16; ++piece) {
         border.frames.push_back(gb::Grid::solid(piece == 0 ? 15 : piece));
@@ -118,8 +118,9 @@ TEST_F(WidgetsTest, ASkippingCursorStopsOnlyOnSelectableEntries) {
     std::array selectable{false, true, false, false, true, true, false};
     MenuCursor state{.cursor = 1, .last = 6, .page_size = 2};
     Playthrough play(every_frame([&] { move_list_cursor_skipping(state, selectable); }));
-    const std::pair<Key, int> steps[] = {{Key::Down, 4},     {Key::PageUp, 1}, {Key::PageUp, 1},   {Key::Up, 5},
-                                         {Key::PageDown, 5}, {Key::Home, 1},   {Key::PageDown, 4}, {Key::End, 5}};
+    const std::pair<Key, int> steps[] = {{Key::Down, 4},     {Key::PageUp, 1},   {Key::PageUp, 1},
+                                         {Key::Up, 5},       {Key::PageDown, 5}, {Key::Home, 1},
+                                         {Key::PageDown, 4}, {Key::End, 5}};
     for (const auto& [key, cursor] : steps) {
         play.press(key);
         EXPECT_EQ(state.cursor, cursor) << to_int(key);
@@ -134,14 +135,25 @@ TEST_F(WidgetsTest, NumbersAreSteppedTypedAndPasted) {
     const Editor plain = [](int& n) { return edit_int_by_keys(n, -99, 99, Key::Right, Key::Left); };
     const Editor widest = [](int& n) { return edit_int_by_keys(n, int_min, int_max, Key::None, Key::None); };
     const Editor plus_one = [](int& n) { return edit_plus_one_by_keys(n, -1, 50, Key::Right, Key::Left); };
-    const Editor two = [](int& n) { return edit_two_range_by_keys(n, {0, 50, -2, -9}, Key::Right, Key::Left); };
+    const Editor two = [](int& n) {
+        return edit_two_range_by_keys(n, {0, 50, -2, -9}, Key::Right, Key::Left);
+    };
     const std::tuple<Editor, int, Key, int> cases[] = {
-        {plain, 12, Key::Digit5, 99},     {plain, 12, Key::Minus, -12},     {plain, -3, Key::Digit0, -30},
-        {plain, -34, Key::Backspace, -3}, {plain, 99, Key::Right, -99},     {plain, 0, Key::Left, -1},
+        {plain, 12, Key::Digit5, 99},
+        {plain, 12, Key::Minus, -12},
+        {plain, -3, Key::Digit0, -30},
+        {plain, -34, Key::Backspace, -3},
+        {plain, 99, Key::Right, -99},
+        {plain, 0, Key::Left, -1},
         {widest, int_max, Key::Digit9, int_max},
-        {plus_one, 0, Key::Digit7, 8},    {plus_one, 1, Key::Backspace, 0}, {plus_one, 0, Key::Backspace, 0},
-        {plus_one, 0, Key::Right, 1},     {two, 0, Key::Left, -1},          {two, -1, Key::Right, 0},
-        {two, 3, Key::Digit1, 22},        {two, 8, Key::Backspace, 0},
+        {plus_one, 0, Key::Digit7, 8},
+        {plus_one, 1, Key::Backspace, 0},
+        {plus_one, 0, Key::Backspace, 0},
+        {plus_one, 0, Key::Right, 1},
+        {two, 0, Key::Left, -1},
+        {two, -1, Key::Right, 0},
+        {two, 3, Key::Digit1, 22},
+        {two, 8, Key::Backspace, 0},
     };
 
     int value = 0;
@@ -178,7 +190,9 @@ TEST_F(WidgetsTest, AMissingPaletteIsReportedOnceInTheBuiltInOne) {
     Playthrough play([&] { open(); });
     play.wait();
     EXPECT_TRUE(backend.palette == builtin_master_palette());
+    testing::internal::CaptureStdout();
     play.press(Key::Esc);
+    EXPECT_TRUE(testing::internal::GetCapturedStdout().ends_with("e\n")) << "the message's last line";
     ASSERT_TRUE(play.exit());
     EXPECT_EQ(play.exit()->exit_code, 1);
     EXPECT_EQ(debug_log_text(), "fatal error:master palette missing from " + game_folder() + "/game\r\n");
