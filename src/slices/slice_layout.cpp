@@ -137,7 +137,7 @@ void RefreshSliceScreenPos(Slice* slice) {
         chain.push_back(slice);
         slice = &SliceAttachParent(*slice);
     }
-    for (auto link = chain.rbegin(); link != chain.rend(); ++link) place(**link);
+    for (; !chain.empty(); chain.pop_back()) place(*chain.back());
 }
 
 bool SliceCollidePoint(const Slice* slice, int x, int y) {

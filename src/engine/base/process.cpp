@@ -11,6 +11,7 @@ namespace mirabolt {
 bool run_outside_program(const std::string& path, std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), path);
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
 
