@@ -11,6 +11,7 @@
 #include "gamedata/global_texts.h"
 #include "gamedata/lumps.h"
 #include "gamedata/maps.h"
+#include "gamedata/names.h"
 #include "gamedata/palettes.h"
 #include "gamedata/working_copies.h"
 #include "wiring.h"
@@ -23,6 +24,7 @@ void forget_game() {
     free_box_borders();
     forget_global_texts();
     forget_lump_names();
+    forget_script_names();
     gen = {};
     gmap = {};
 }
