@@ -46,9 +46,6 @@ void unload_current_map();
 enum class MapPart { General = 0, NpcLocations = 1, NpcDefinitions = 2, Tiles = 3, Passability = 4 };
 using MapStateParts = Flags<MapPart>;
 
-inline constexpr std::array all_map_parts{MapPart::General, MapPart::NpcLocations, MapPart::NpcDefinitions,
-                                          MapPart::Tiles, MapPart::Passability};
-
 void load_map_general(int map);
 void load_npc_locations(int map);
 void load_npc_definitions(int map);
@@ -56,7 +53,7 @@ void load_map_tiles(int map);
 void load_map_passability(int map);
 void reload_map_parts(int map, MapStateParts parts);
 
-// The three ways a part takes effect, wherever it came from.
+// How a part takes effect, whether it came from the game or from a remembered state.
 void apply_map_general();
 void set_map_tiles(TileMapArray tiles);
 void set_map_passability(TileMapArray pass);

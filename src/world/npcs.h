@@ -27,6 +27,11 @@ inline bool is_solid(const NPCDefinition& definition) {
     return definition.activation < NpcActivation::StepOn;
 }
 
+// For heroes too.
+inline void advance_walk_frame(int& frame) {
+    frame = (floor_mod(frame, walk_frame_count) + 1) % walk_frame_count;
+}
+
 // How scripts name one particular instance.
 constexpr int npc_reference(int instance) {
     return -(instance + 1);
@@ -49,6 +54,9 @@ enum class NpcUse { UseKey, Touch, Script };
 
 // Its item, tag, script, vehicle and text box, in that order. An empty instance does nothing.
 void use_npc(int instance, NpcUse use_npc_mode);
+
+// Uses a visible NPC that is set off by touch, if it is within a tile of the leader.
+void touch_npc_if_near(int instance);
 
 // The use key: uses whoever is on the tile that the leader faces, or is walking onto or off it.
 void use_npc_ahead();
