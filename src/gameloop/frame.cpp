@@ -46,9 +46,10 @@ void draw_map_scene() {
     draw_layer(2);
     if (has_overhead_pass) draw_layer(0, TileFilter::OverheadOnly);
 
-    // The script layer is drawn twice, the second time as part of the root; so it shows even if that is hidden.
-    DrawSlice(ScriptLayerSlice.get(), drawing_page);
-    DrawSlice(RootSlice.get(), drawing_page);
+    // The script layer is drawn twice, the second time as part of the root; so it shows even if that is
+    // hidden.
+    DrawSlice(ScriptLayerSlice, drawing_page);
+    DrawSlice(RootSlice, drawing_page);
 
     step_tile_anims(layer_tilesets, [](int condition) { return check_tag_condition(condition, false); });
     if (std::exchange(harm_flash_pending, false)) {

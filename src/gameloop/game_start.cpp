@@ -10,6 +10,7 @@
 #include "script/instances.h"
 #include "script/strings.h"
 #include "world/current_map.h"
+#include "world/game_reset.h"
 #include "world/hero_movement.h"
 #include "world/map_entry.h"
 #include "world/party.h"

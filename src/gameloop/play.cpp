@@ -8,6 +8,7 @@
 #include "gameloop/tick.h"
 #include "gameloop/title_screen.h"
 #include "world/current_map.h"
+#include "world/game_reset.h"
 #include "world/joystick.h"
 #include "world/play_state.h"
 #include "world/saved_games.h"

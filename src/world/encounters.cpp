@@ -30,7 +30,7 @@ std::optional<int> formation_set_under_leader() {
 
 std::optional<int> random_formation_from_set(int set) {
     const auto formations = load_formation_set(set).formations;
-    if (std::ranges::count(formations, std::nullopt) == formations_per_set) return std::nullopt;
+    if (std::ranges::none_of(formations, [](auto slot) { return slot.has_value(); })) return std::nullopt;
 
     // A roulette wheel that stays where it stopped: it turns past up to 22 formations, then takes the next.
     const double force = random_fraction();
