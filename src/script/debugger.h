@@ -32,6 +32,18 @@ enum class DebugScreen {
 
 void script_debug_screen(DebugScreen kind);
 
+enum class DebugPane { Statement, Locals, Globals };
+
+// The pane and the place among the globals are kept from one stop to the next.
+struct DebugView {
+    DebugPane pane = DebugPane::Statement;
+    int first_global = 0;
+    int selected = 0;  // an instance
+    int first_local = 0;
+};
+
+inline DebugView debug_view;
+
 enum class StepMode {
     None,           // stop at the next event
     Execution,      // stop where a statement has its arguments and is about to be executed

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "engine/base/text.h"
 #include "engine/graphics/display.h"
 #include "engine/graphics/primitives.h"
@@ -11,7 +13,6 @@
 #include "gamedata/names.h"
 #include "script/cache.h"
 #include "script/debugger.h"
-#include "script/errors.h"
 #include "script/statement_text.h"
 #include "script/variables.h"
 
@@ -24,18 +25,6 @@ constexpr int locals_scroll_step = 4;
 constexpr int globals_per_row = 4;
 constexpr int globals_shown = 20;
 constexpr int globals_scroll_step = 12;
-
-enum class View { Statement, Locals, Globals };
-
-// The view and the place among the globals are kept from one stop to the next.
-struct Inspection {
-    View view = View::Statement;
-    int first_global = 0;
-    int selected = 0;
-    int first_local = 0;
-};
-
-Inspection inspection;
 
 // The display is written from the bottom of the page upwards.
 class Lines {
@@ -67,7 +56,8 @@ private:
 void draw_memory_bars(Page page) {
     fill_rect(0, 0, page_width, 4, ui_colors[Ui::Background], page);
     fill_rect(0, 0, script_words_loaded * page_width / max_script_words, 2, ui_colors[Ui::Selected], page);
-    fill_rect(0, 2, script_heap_in_use() * page_width / script_heap_size, 2, ui_colors[Ui::SelectedBlink], page);
+    fill_rect(0, 2, script_heap_in_use() * page_width / script_heap_size, 2, ui_colors[Ui::SelectedBlink],
+              page);
 }
 
 // Of a text that is too long the end is shown: that is the statement being stepped.
@@ -77,7 +67,7 @@ void draw_statement(Lines& lines) {
 
     if (!any_script_running()) return lines.add("Advanced debug mode: no scripts", Ui::Description);
 
-    const std::string text = describe_statement(inspection.selected);
+    const std::string text = describe_statement(debug_view.selected);
     const int last = (size_of(text) - 1) / line_length;
     for (int line = last; line >= 0 && line > last - most_lines; --line) {
         lines.add(text.substr(line * line_length, line_length), Ui::Description);
@@ -92,12 +82,12 @@ std::string locals_heading(int vars, int args) {
 
 void draw_locals(Lines& lines) {
     if (!any_script_running()) return;
-    ScriptInstance& instance = script_instances[inspection.selected];
+    ScriptInstance& instance = script_instances[debug_view.selected];
     if (!ensure_script_loaded(instance, ScriptUse::Inspecting)) return;
 
     const int args = instance.script->args;
-    for (int n = min_int(instance.vars - inspection.first_local, locals_shown) - 1; n >= 0; --n) {
-        const int local = inspection.first_local + n;
+    for (int n = min_int(instance.vars - debug_view.first_local, locals_shown) - 1; n >= 0; --n) {
+        const int local = debug_view.first_local + n;
         const int column = n % locals_per_row;
         lines.put_variable(column * 96, local_var_name(local, args), script_heap[instance.heapbase + local]);
         if (column == 0) lines.move_up();
@@ -108,7 +98,7 @@ void draw_locals(Lines& lines) {
 
 void draw_globals(Lines& lines) {
     for (int n = globals_shown - 1; n >= 0; --n) {
-        const int id = inspection.first_global + n;
+        const int id = debug_view.first_global + n;
         const int column = n % globals_per_row;
         lines.put_variable(column * 72, int_text_plain(id), globals[id]);
         if (column == 0) lines.move_up();
@@ -145,7 +135,8 @@ void draw_instance(const Lines& lines, int index, Ui colour) {
     } else if (instance.state == ScriptState::Wait) {
         lines.put(184, wait_text(static_cast<WaitCommand>(statement.value), instance.waitarg), colour);
     } else if (instance.state == ScriptState::Next && !is_top) {
-        const bool by_id = statement.kind == StatementKind::Command && statement.value == run_script_by_id_command;
+        const bool by_id =
+            statement.kind == StatementKind::Command && statement.value == run_script_by_id_command;
         lines.put(184, fmt::format("Called #{}{}", index + 1, by_id ? " by ID" : ""), colour);
     } else {
         lines.put(184, int_text_plain(to_int(instance.state)), colour);
@@ -157,9 +148,9 @@ void draw_instance(const Lines& lines, int index, Ui colour) {
 void draw_instances(Lines& lines, DebugScreen kind) {
     lines.add("# Name           Depth State CmdKn CmdID");
     const int room = lines.room();
-    const int first = max_int(min_int(inspection.selected, current_script - room + 1), 0);
+    const int first = max_int(min_int(debug_view.selected, current_script - room + 1), 0);
     for (int index = first; index <= current_script && index < first + room; ++index) {
-        const bool marked = kind == DebugScreen::Interactive && index == inspection.selected;
+        const bool marked = kind == DebugScreen::Interactive && index == debug_view.selected;
         draw_instance(lines, index, marked ? Ui::Selected : Ui::Text);
         lines.move_up();
     }
@@ -169,42 +160,42 @@ void draw_display(Page page, DebugScreen kind) {
     Lines lines(page);
     draw_memory_bars(page);
     if (kind == DebugScreen::Interactive) {
-        switch (inspection.view) {
-        case View::Statement: draw_statement(lines); break;
-        case View::Locals: draw_locals(lines); break;
-        case View::Globals: draw_globals(lines); break;
+        switch (debug_view.pane) {
+        case DebugPane::Statement: draw_statement(lines); break;
+        case DebugPane::Locals: draw_locals(lines); break;
+        case DebugPane::Globals: draw_globals(lines); break;
         }
     }
     draw_instances(lines, kind);
 }
 
 void select_script(int index) {
-    inspection.selected = max_int(min_int(index, current_script), 0);
-    inspection.first_local = 0;
+    debug_view.selected = max_int(min_int(index, current_script), 0);
+    debug_view.first_local = 0;
 }
 
 void scroll(int direction) {
-    if (inspection.view == View::Locals) {
-        const int furthest = script_instances[inspection.selected].vars - (locals_shown - 1);
-        inspection.first_local =
-            clamp_int(inspection.first_local + direction * locals_scroll_step, 0, max_int(furthest, 0));
-    } else if (inspection.view == View::Globals) {
-        inspection.first_global =
-            clamp_int(inspection.first_global + direction * globals_scroll_step, 0, global_count - globals_shown);
+    if (debug_view.pane == DebugPane::Locals) {
+        const int furthest = script_instances[debug_view.selected].vars - (locals_shown - 1);
+        debug_view.first_local =
+            clamp_int(debug_view.first_local + direction * locals_scroll_step, 0, max_int(furthest, 0));
+    } else if (debug_view.pane == DebugPane::Globals) {
+        debug_view.first_global = clamp_int(debug_view.first_global + direction * globals_scroll_step, 0,
+                                            global_count - globals_shown);
     }
 }
 
-void show_next_view() {
-    const View view = inspection.view;
-    inspection.view = view == View::Statement ? View::Locals : view == View::Locals ? View::Globals : View::Statement;
+void show_next_pane() {
+    debug_view.pane =
+        static_cast<DebugPane>(wrap_int(to_int(debug_view.pane), 0, to_int(DebugPane::Globals), 1));
 }
 
 // False for the keys that let the scripts go on.
 bool handle_viewing_key(Key key) {
     switch (key) {
-    case Key::V: show_next_view(); return true;
-    case Key::PageUp: select_script(inspection.selected + 1); return true;
-    case Key::PageDown: select_script(inspection.selected - 1); return true;
+    case Key::V: show_next_pane(); return true;
+    case Key::PageUp: select_script(debug_view.selected + 1); return true;
+    case Key::PageDown: select_script(debug_view.selected - 1); return true;
     case Key::Minus:
     case Key::KeypadMinus: scroll(-1); return true;
     case Key::Equals:
@@ -214,18 +205,19 @@ bool handle_viewing_key(Key key) {
 }
 
 ScriptDebugStep step_for_key(Key key) {
-    const int depth = script_instances[inspection.selected].depth;
+    const int depth = script_instances[debug_view.selected].depth;
     const bool at_leaf = any_script_running() && top_script().stopped_at.is_leaf();
     switch (key) {
     case Key::N:  // to the next script
-        return {.mode = StepMode::ScriptChanges, .watches_statements = true, .began_in_script = current_script};
+        return {
+            .mode = StepMode::ScriptChanges, .watches_statements = true, .began_in_script = current_script};
     case Key::U:  // up out of this statement
         return {.mode = StepMode::Execution,
                 .watches_statements = true,
                 .stop_script = current_script,
                 .stop_depth = depth - 1};
     case Key::W:  // wait for the selected script's turn
-        return {.mode = StepMode::AnyEvent, .watches_statements = true, .stop_script = inspection.selected};
+        return {.mode = StepMode::AnyEvent, .watches_statements = true, .stop_script = debug_view.selected};
     case Key::S:  // a single step
         return {.mode = StepMode::Execution, .watches_statements = true, .watches_for_tests = true};
     case Key::F:  // forward, over whatever lies deeper

@@ -1,0 +1,31 @@
+// The argument checks that the families of commands share. Each takes the number of an argument, and gives
+// what it names or logs why it names nothing:
+//
+//     if (const auto item = check_item_arg(call, 0)) ...
+#pragma once
+
+#include <optional>
+
+#include "commands/call.h"
+#include "script/strings.h"
+
+namespace mirabolt {
+
+std::optional<int> check_item_arg(const Call& call, int n);
+
+// Some commands take -1 as well, for the whole party.
+std::optional<int> check_party_slot_arg(const Call& call, int n, int lowest = 0);
+
+ScriptString* check_string_arg(const Call& call, int n);
+
+std::optional<int> check_formation_arg(const Call& call, int n);
+
+struct FormationSlotArgs {
+    int formation;
+    int slot;
+};
+
+// The slot is the argument after the formation.
+std::optional<FormationSlotArgs> check_formation_slot_args(const Call& call, int n);
+
+}  // namespace mirabolt

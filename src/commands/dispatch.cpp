@@ -1,0 +1,83 @@
+#include "commands/dispatch.h"
+
+#include <array>
+
+#include "commands/families.h"
+
+namespace mirabolt {
+namespace {
+
+enum class Dispatcher { Main, Npc, Builtin, World, Hero };
+
+struct Family {
+    const CommandTable& commands;
+    Dispatcher dispatcher;
+};
+
+constexpr Family families[] = {
+    {waiting_commands, Dispatcher::Builtin},
+};
+
+struct Route {
+    const Command* command = nullptr;
+    Dispatcher dispatcher = Dispatcher::Main;
+};
+
+using Routes = std::array<Route, last_command_id + 1>;
+
+Routes gather_routes() {
+    Routes routes;
+    for (const Family& family : families) {
+        for (const Command& command : family.commands) routes[command.id] = {&command, family.dispatcher};
+    }
+    return routes;
+}
+
+Route route_of(int id) {
+    static const Routes routes = gather_routes();
+    return is_index_of(routes, id) ? routes[id] : Route{};
+}
+
+CommandOutcome run_command(const Command* command, std::span<const int> arguments) {
+    if (command == nullptr) return {};
+    Call call(command->name, arguments);
+    command->handler(call);
+    return call.outcome();
+}
+
+CommandOutcome run_command_of(Dispatcher dispatcher, int id, std::span<const int> arguments) {
+    const Route route = route_of(id);
+    return run_command(route.dispatcher == dispatcher ? route.command : nullptr, arguments);
+}
+
+}  // namespace
+
+CommandOutcome script_commands_main(int id, std::span<const int> arguments) {
+    return run_command(route_of(id).command, arguments);
+}
+
+CommandOutcome npc_commands(int id, std::span<const int> arguments) {
+    return run_command_of(Dispatcher::Npc, id, arguments);
+}
+
+CommandOutcome builtin_commands(int id, std::span<const int> arguments) {
+    return run_command_of(Dispatcher::Builtin, id, arguments);
+}
+
+CommandOutcome world_commands(int id, std::span<const int> arguments) {
+    return run_command_of(Dispatcher::World, id, arguments);
+}
+
+CommandOutcome hero_commands(int id, std::span<const int> arguments) {
+    return run_command_of(Dispatcher::Hero, id, arguments);
+}
+
+std::vector<Command> all_commands() {
+    std::vector<Command> commands;
+    for (const Family& family : families) {
+        commands.insert(commands.end(), family.commands.begin(), family.commands.end());
+    }
+    return commands;
+}
+
+}  // namespace mirabolt
