@@ -93,10 +93,12 @@ int stored_record_size(BinsizeId id) {
 }
 
 bool store_record_size(BinsizeId id, int bytes) {
-    File file(lump_path(record_sizes_lump), File::Mode::Update);
-    std::array<std::uint8_t, 2> entry{};
-    put_word(entry, 0, bytes);
-    return file.seek(std::int64_t{2} * to_int(id)) && file.write(entry) && file.flush();
+    const std::string path = lump_path(record_sizes_lump);
+    const int offset = 2 * to_int(id);
+    Bytes sizes = read_file(path).value_or(Bytes{});
+    sizes.resize(max_int(size_of(sizes), offset + 2));
+    put_word(sizes, offset, bytes);
+    return replace_file(path, sizes);
 }
 
 int record_words(BinsizeId id) {

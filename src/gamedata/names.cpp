@@ -20,7 +20,6 @@ namespace {
 constexpr int byte_name_record_size = 80;
 constexpr int longest_map_name = 39;
 constexpr int longest_short_name = 15;
-constexpr int longest_audio_name = 30;
 constexpr int tag_name_record_size = 42;
 constexpr int longest_tag_name = 20;
 constexpr int browse_record_size = 40;

@@ -15,6 +15,8 @@ std::string enemy_name(int enemy);
 std::string shop_name(int shop);
 std::string map_name(int map);
 
+constexpr int longest_audio_name = 30;
+
 // "-none-" for -1.
 std::string song_name(int song, bool with_number = false);
 std::string sfx_name(int sound);

@@ -11,11 +11,12 @@ namespace {
 
 constexpr std::string_view palettes_lump = "palettes.bin";
 constexpr std::string_view ui_colors_lump = "uicolors.bin";
+constexpr int palettes_header_size = 4;
 constexpr int components_per_palette = 3 * palette_size;
 
 // The file begins with the size of its header and the size of a record.
 std::int64_t palette_offset(File& file, int number) {
-    const Bytes header = file.read_bytes(4);
+    const Bytes header = file.read_bytes(palettes_header_size);
     return unsigned_word_at(header, 0) + std::int64_t{unsigned_word_at(header, 2)} * number;
 }
 
@@ -27,6 +28,12 @@ std::optional<Palette> read_palette_record(const std::string& path, int number) 
     Palette palette;
     for (int i = 0; i < palette_size; ++i) palette[i] = {bytes[3 * i], bytes[3 * i + 1], bytes[3 * i + 2]};
     return palette;
+}
+
+Bytes palette_record(const Palette& palette) {
+    Bytes bytes;
+    for (const Rgb colour : palette) bytes.insert(bytes.end(), {colour.red, colour.green, colour.blue});
+    return bytes;
 }
 
 std::optional<Palette> read_old_palette() {
@@ -74,10 +81,18 @@ bool save_master_palette(const Palette& palette, int number) {
     const std::string path = lump_path(palettes_lump);
     if (number < 0 || !file_exists(path)) return false;
 
-    Bytes bytes;
-    for (const Rgb colour : palette) bytes.insert(bytes.end(), {colour.red, colour.green, colour.blue});
     File file(path, File::Mode::Update);
-    return file.seek(palette_offset(file, number)) && file.write(bytes) && file.flush();
+    return file.seek(palette_offset(file, number)) && file.write(palette_record(palette)) && file.flush();
+}
+
+bool has_master_palettes_lump() {
+    return file_exists(lump_path(palettes_lump));
+}
+
+bool create_master_palettes_lump(const Palette& first) {
+    FileReplacement lump(lump_path(palettes_lump));
+    return lump.file().write(bytes_from_words(std::array{palettes_header_size, components_per_palette})) &&
+           lump.file().write(palette_record(first)) && lump.commit();
 }
 
 Palette convert_6bit_palette(WordView components) {

@@ -24,6 +24,10 @@ std::optional<Palette> read_master_palette(int number);
 // Only into an existing "palettes.bin".
 bool save_master_palette(const Palette& palette, int number);
 
+// Old games have a single palette in another lump, until the upgrade makes it the first of this one.
+bool has_master_palettes_lump();
+bool create_master_palettes_lump(const Palette& first);
+
 // From the red, green and blue words, 0..63, of old games.
 Palette convert_6bit_palette(WordView components);
 

@@ -8,6 +8,7 @@
 #include "engine/graphics/screen_records.h"
 #include "gamedata/lumps.h"
 #include "gamedata/maps.h"
+#include "gamedata/record_io.h"
 
 namespace mirabolt {
 namespace {
@@ -117,14 +118,19 @@ TileAnimPatterns load_tile_anim(int tileset) {
     TileAnimRecord record{};
     if (tileset >= 0) loadrecord_file(record, game_lump_path("tap"), size_of(record), tileset);
     TileAnimPatterns patterns;
-    match_fields(patterns, record, []<class Field>(Field& field, int word) { field = static_cast<Field>(word); });
+    match_fields(patterns, record,
+                 []<class Field>(Field& field, int word) { field = static_cast<Field>(word); });
     return patterns;
 }
 
-bool save_tile_anim(int tileset, const TileAnimPatterns& patterns) {
+Bytes tile_anim_record(const TileAnimPatterns& patterns) {
     TileAnimRecord record{};
     match_fields(patterns, record, [](auto field, int& word) { word = static_cast<int>(field); });
-    return tileset >= 0 && storerecord_file(record, game_lump_path("tap"), size_of(record), tileset);
+    return bytes_from_words(record);
+}
+
+bool save_tile_anim(int tileset, const TileAnimPatterns& patterns) {
+    return write_record(game_lump_path("tap"), tileset, tile_anim_record(patterns));
 }
 
 TilesetView tileset_view(const TilesetRef& tileset) {

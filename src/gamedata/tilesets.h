@@ -34,6 +34,7 @@ using TileAnimPatterns = std::array<TileAnimPattern, tile_anim_pattern_count>;
 
 TileAnimPatterns load_tile_anim(int tileset);
 bool save_tile_anim(int tileset, const TileAnimPatterns& patterns);
+Bytes tile_anim_record(const TileAnimPatterns& patterns);
 
 struct TileAnimState {
     int offset = 0;  // in tiles
