@@ -34,6 +34,7 @@
 #include "world/joystick.h"
 #include "world/play_state.h"
 #include "world/songs.h"
+#include "world/tags.h"
 
 namespace mirabolt {
 namespace {
@@ -133,6 +134,7 @@ void set_game_base_path() {
 
 void release_game() {
     clear_game_state();
+    clear_tag_caches();
     unload_current_map();
     clear_interpreter();
     // Last, since they report whatever is still held as a leak.

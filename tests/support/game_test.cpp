@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/base/file_system.h"
+#include "engine/base/lump_archive.h"
 #include "engine/base/paths.h"
+#include "engine/base/run_folders.h"
 #include "engine/graphics/display.h"
 #include "engine/graphics/text_drawing.h"
 #include "gamedata/boxes.h"
@@ -60,6 +63,7 @@ void GameTest::open_written_game() {
     working_folder = game_folder();
     game_base_path = path_join(working_folder, game.prefix);
     load_general_data();
+    if (file_exists(game_lump_path("vxp"))) unlump_all(game_lump_path("vxp"), temp_folder);
     use_default_master_palette();
     set_display_palette(master_palette);
     copy_battle_working_files();

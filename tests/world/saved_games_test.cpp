@@ -307,6 +307,7 @@ TEST_F(SavedGames, ADamagedSlotLoadsToAStateThatIsSafeToUse) {
         for (const NPCInstance& npc : npcl)
             ASSERT_TRUE(in_range(npc.id, -100, 100) && in_range(npc.frame, 0, 3));
         ASSERT_TRUE(is_index_of(npcl, veh.npc));
+        current_map.samemap = true;
         enter_map(MapEntry::AfterLoad);
         give_hero_exp(0, 1000);
         update_hero_level_stats(0);
