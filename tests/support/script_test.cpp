@@ -1,5 +1,7 @@
 #include "support/script_test.h"
 
+#include <utility>
+
 #include "engine/base/file.h"
 #include "engine/base/run_folders.h"
 #include "engine/base/text.h"
@@ -17,6 +19,8 @@ namespace {
 constexpr int answer_global = 4001;
 constexpr int answered_global = 4002;
 
+constexpr int unassigned_scancode = 84;
+
 void forget_scripts() {
     clear_interpreter();
     close_debugger();
@@ -30,7 +34,10 @@ void forget_scripts() {
 
 ScriptTest::ScriptTest() {
     forget_scripts();
-    backend.on_frame_end = [] { backend.keys.flip(to_int(Key::F11)); };
+    backend.on_frame_end = [last_shown = -1]() mutable {
+        const bool stands_still = std::exchange(last_shown, backend.pages_shown) == backend.pages_shown;
+        backend.keys[unassigned_scancode] = stands_still && !backend.keys[unassigned_scancode];
+    };
 }
 
 ScriptTest::~ScriptTest() {

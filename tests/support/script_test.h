@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "support/game_test.h"
+#include "support/world_test.h"
 
 namespace mirabolt {
 
-// Whenever the program blocks, as it does on a script error, a key that means nothing is tapped.
-class ScriptTest : public GameTest {
+// A screen that stands still until a key is pressed, as a script error does, is sent one that means nothing.
+class ScriptTest : public WorldTest {
 protected:
     using Block = gb::script::Block;
     using Expr = gb::script::Expr;
