@@ -2,9 +2,19 @@
 
 #include "gamedata/formations.h"
 #include "gamedata/general.h"
+#include "gamedata/text_utilities.h"
 #include "world/party.h"
 
 namespace mirabolt {
+namespace {
+
+constexpr int not_found = -1;
+
+bool check_menu_slot(const Call& call, int slot) {
+    return check_arg_range(slot, 0, top_menu(), call.name(), "menu handle");
+}
+
+}  // namespace
 
 std::optional<int> check_item_arg(const Call& call, int n) {
     return call.arg_in(n, 0, record_count(Gen::LastItem) - 1, "item ID");
@@ -16,6 +26,22 @@ std::optional<int> check_party_slot_arg(const Call& call, int n, int lowest) {
 
 ScriptString* check_string_arg(const Call& call, int n) {
     return check_string_arg(call.arg(n), call.name()) ? &string_registers[call.arg(n)] : nullptr;
+}
+
+std::optional<int> check_menu_handle_arg(const Call& call, int n) {
+    const std::optional<int> slot = find_menu_by_handle(call.arg(n));
+    return check_menu_slot(call, slot.value_or(not_found)) ? slot : std::nullopt;
+}
+
+std::optional<MenuItemPlace> check_menu_item_handle_arg(const Call& call, int n) {
+    const std::optional<MenuItemPlace> place = find_item_by_handle(call.arg(n));
+    return check_menu_item_place(call, place.value_or(MenuItemPlace{not_found, not_found})) ? place
+                                                                                            : std::nullopt;
+}
+
+bool check_menu_item_place(const Call& call, MenuItemPlace place) {
+    return check_menu_slot(call, place.menu_slot) &&
+           check_arg_range(place.item_slot, 0, menu_item_slot_count - 1, call.name(), "menu item handle");
 }
 
 std::optional<int> check_formation_arg(const Call& call, int n) {

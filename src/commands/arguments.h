@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "commands/call.h"
+#include "menus/menu_stack.h"
 #include "script/strings.h"
 
 namespace mirabolt {
@@ -17,6 +18,13 @@ std::optional<int> check_item_arg(const Call& call, int n);
 std::optional<int> check_party_slot_arg(const Call& call, int n, int lowest = 0);
 
 ScriptString* check_string_arg(const Call& call, int n);
+
+// Gives the menu's slot of the stack. What is logged is the slot found, -1, rather than the handle.
+std::optional<int> check_menu_handle_arg(const Call& call, int n);
+
+// An item that no open menu has is logged as a menu that was not found.
+std::optional<MenuItemPlace> check_menu_item_handle_arg(const Call& call, int n);
+bool check_menu_item_place(const Call& call, MenuItemPlace place);
 
 std::optional<int> check_formation_arg(const Call& call, int n);
 

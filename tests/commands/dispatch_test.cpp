@@ -22,12 +22,13 @@ TEST_F(DispatchTest, NoIdHasTwoOwners) {
 TEST_F(DispatchTest, IdsWithoutAnOwnerDoNothing) {
     start_game();
     const std::string log = debug_log_text();
-    for (const int id : {14, 36, 149, 156, 433, -1, int_min, int_max}) EXPECT_EQ(answer(cmd(id, Expr(1) + 1)), 0);
+    for (const int id : {14, 36, 149, 156, 433, -1, int_min, int_max})
+        EXPECT_EQ(answer(cmd(id, Expr(1) + 1)), 0);
     EXPECT_EQ(debug_log_text(), log);
 }
 
 TEST_F(DispatchTest, ADispatcherPassesOverTheCommandsOfTheOthers) {
-    const int ticks[] = {5};
+    const std::vector ticks = {5};
     EXPECT_TRUE(builtin_commands(to_int(WaitCommand::Ticks), ticks).waits);
     for (const auto other : {npc_commands, world_commands, hero_commands}) {
         EXPECT_FALSE(other(to_int(WaitCommand::Ticks), ticks).waits);

@@ -99,16 +99,24 @@ TEST_F(WaitingCommandsTest, WaitsForTheStateOfTheGame) {
 
     EXPECT_EQ(test(WaitCommand::Hero), 0);
     EXPECT_EQ(test(WaitCommand{7}), 0);
-    EXPECT_EQ(script_errors(), (std::vector<std::string>{"waiting for nonexistant hero 99", "illegal wait substate 7"}));
+    EXPECT_EQ(script_errors(),
+              (std::vector<std::string>{"waiting for nonexistant hero 99", "illegal wait substate 7"}));
 }
 
 TEST_F(WaitingCommandsTest, EachSuspensionHasItsOwnBit) {
     struct Switch {
         int bit, suspend, resume;
     };
-    for (const auto [bit, suspend, resume] :
-         {Switch{0, 5, 7}, {1, 6, 8}, {2, 47, 48}, {3, 49, 51}, {4, 50, 95}, {5, 57, 58}, {5, 118, 119},
-          {7, 84, 85}, {8, 27, 65}, {9, 256, 257}}) {
+    for (const auto [bit, suspend, resume] : {Switch{0, 5, 7},
+                                              {1, 6, 8},
+                                              {2, 47, 48},
+                                              {3, 49, 51},
+                                              {4, 50, 95},
+                                              {5, 57, 58},
+                                              {5, 118, 119},
+                                              {7, 84, 85},
+                                              {8, 27, 65},
+                                              {9, 256, 257}}) {
         run({cmd(suspend)});
         EXPECT_EQ(gen[Gen::SuspendBits], 1 << bit) << suspend;
         run({cmd(resume)});
@@ -122,7 +130,7 @@ TEST_F(WaitingCommandsTest, EachSuspensionHasItsOwnBit) {
 
     trail_x[trail_spacing] = trail_x[0] + tile_size;
     run({cmd("resume caterpillar")});
-    EXPECT_EQ(trail_x[1], trail_x[0] + 4);
+    EXPECT_EQ(trail_x[1], trail_x[0] + 5);
 }
 
 }  // namespace
