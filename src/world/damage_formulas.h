@@ -1,0 +1,24 @@
+// The arithmetic that attacks share, whether they are used in a battle or from a menu. All of it saturates.
+#pragma once
+
+#include <optional>
+
+#include "gamedata/attacks.h"
+
+namespace mirabolt {
+
+// The strength of a blow against a defence, each weighed as the damage math says.
+int weighed_damage(DamageMath math, int strength, int defence);
+
+int with_extra_percent(int damage, int percent);
+
+// `damage`, give or take a fifth. Takes one draw.
+int varied_damage(int damage);
+
+// The two readings of the percent maths, for a stat at `current` out of `maximum`: the damage that is
+// (100 + extra) percent of it, and the damage that leaves so much. Nothing for an attack that has another
+// math or asks for the other reading.
+std::optional<int> percent_amount_damage(const AttackData& attack, int current, int maximum);
+std::optional<int> percent_setting_damage(const AttackData& attack, int current, int maximum);
+
+}  // namespace mirabolt

@@ -1,0 +1,32 @@
+// A hero's spell lists as both the spells screen and the battle show them: three spells to a row, each row
+// one spell level, and a cancel line below.
+#pragma once
+
+#include "world/party.h"
+
+namespace mirabolt {
+
+constexpr int spells_per_level = spells_per_list / spell_level_count;
+
+// Which of the hero's `lmp` a spell in that place spends.
+constexpr int spell_level_at(int place) {
+    return place / spells_per_level;
+}
+
+// The cursor's place on the cancel line, which joins the last row to the first.
+constexpr int cancel_spell_place = spells_per_list;
+
+constexpr int spell_place_above(int place) {
+    return place < spells_per_level ? cancel_spell_place : place - spells_per_level;
+}
+
+constexpr int spell_place_below(int place) {
+    return place >= cancel_spell_place ? 0 : min_int(place + spells_per_level, cancel_spell_place);
+}
+
+int count_list_spells(int slot, int list);
+
+// An empty list of a hero who hides those.
+bool is_spell_list_hidden(int slot, const HeroDef& definition, int list);
+
+}  // namespace mirabolt
