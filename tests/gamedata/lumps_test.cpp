@@ -38,7 +38,7 @@ TEST_F(LumpsTest, ALumpIsReadAndRewrittenUnderTheCaseItHas) {
 
 TEST_F(LumpsTest, RecordSizesWithoutAnEntryAreTheLegacyOnes) {
     game.replace_lump("binsize.bin", {0xFF, 0xFF, 90, 0, 32, 0, 7});
-    open();
+    open_as_it_is();
     EXPECT_EQ(stored_record_size(BinsizeId::AttackExtension), 65535);
     EXPECT_EQ(record_words(BinsizeId::ShopStuff), 45);
     EXPECT_EQ(stored_record_size(BinsizeId::SfxData), 0);

@@ -44,7 +44,7 @@ TEST_F(PalettesTest, OldGamesHaveSixBitColours) {
     old_palette.resize(7 + 1536);
     game.remove_lump("palettes.bin");
     game.replace_lump(".mas", old_palette);
-    open();
+    open_as_it_is();
     EXPECT_EQ(master_palette[0].hex(), 0xFF0700U);
     EXPECT_FALSE(save_master_palette(master_palette, 0));
 }
@@ -61,7 +61,8 @@ TEST_F(PalettesTest, TheBuiltInColoursFitTogether) {
     };
     for (int style = 0; style < box_style_count; ++style) {
         for (const Ui light : {Ui::Entry, Ui::Text, Ui::Selected, ui_box_edge(style)}) {
-            EXPECT_GT(brightness(light) - brightness(ui_box_fill(style)), 70) << style << " " << to_int(light);
+            EXPECT_GT(brightness(light) - brightness(ui_box_fill(style)), 70)
+                << style << " " << to_int(light);
         }
     }
 
@@ -94,8 +95,10 @@ TEST_F(PalettesTest, SpritesTakeTheirOwnPaletteUnlessGivenOne) {
 }
 
 TEST_F(PalettesTest, MissingDefaultsAreGuessedFromTheRecords) {
-    game.heroes[0] = {.battle_picture = 1, .battle_palette = 3, .walkabout_picture = 1, .walkabout_palette = 4};
-    game.heroes[1] = {.battle_picture = 1, .battle_palette = 5, .walkabout_picture = 1, .walkabout_palette = 6};
+    game.heroes[0] = {
+        .battle_picture = 1, .battle_palette = 3, .walkabout_picture = 1, .walkabout_palette = 4};
+    game.heroes[1] = {
+        .battle_picture = 1, .battle_palette = 5, .walkabout_picture = 1, .walkabout_palette = 6};
     game.maps[0].add_npc(1, 1, {.picture = 0, .palette = 7});
     game.maps[0].add_npc(1, 2, {.picture = 1, .palette = 8});
     game.enemies[1] = {.picture = 1, .palette = 9, .size = gb::EnemySize::Large};
@@ -103,7 +106,8 @@ TEST_F(PalettesTest, MissingDefaultsAreGuessedFromTheRecords) {
     game.items[0] = {.weapon_picture = 1, .weapon_palette = 11};
     game.items[1] = {.equip = gb::Equip::Weapon, .weapon_picture = 1, .weapon_palette = 12};
     game.attacks[0] = {.picture = 1, .palette = 13};
-    for (int type = 0; type < sprite_type_count; ++type) game.remove_lump("defpal" + std::to_string(type) + ".bin");
+    for (int type = 0; type < sprite_type_count; ++type)
+        game.remove_lump("defpal" + std::to_string(type) + ".bin");
     open();
 
     EXPECT_EQ(load_pal16_of_type(default_palette, SpriteType::Hero, 1), nullptr);
@@ -112,7 +116,8 @@ TEST_F(PalettesTest, MissingDefaultsAreGuessedFromTheRecords) {
         {SpriteType::MediumEnemy, {0, 0}}, {SpriteType::Weapon, {0, 12}},   {SpriteType::Attack, {0, 13}},
         {SpriteType::Portrait, {0, 0}},
     };
-    for (const auto& [type, expected] : cases) EXPECT_EQ(load_default_palettes(type, 1), expected) << to_int(type);
+    for (const auto& [type, expected] : cases)
+        EXPECT_EQ(load_default_palettes(type, 1), expected) << to_int(type);
     EXPECT_TRUE(logged("Unknown sprite type: 8"));
 }
 
@@ -188,7 +193,8 @@ TEST_F(TilesetsTest, TheMinimapShowsTheTopmostPixel) {
     map.tiles[2 * layer_size + 3] = 5;
 
     const Minimap minimap = build_minimap(map, tilesets);
-    ASSERT_EQ(std::tuple(minimap.zoom, minimap.picture.width, minimap.picture.height), std::tuple(5, 320, 200));
+    ASSERT_EQ(std::tuple(minimap.zoom, minimap.picture.width, minimap.picture.height),
+              std::tuple(5, 320, 200));
     for (const auto& [x, tile] : {std::pair(0, 0), {1, 2}, {2, 4}, {3, 5}}) {
         EXPECT_EQ(minimap.picture.image[4 * 320 + 5 * x + 4], gb::plain_tile_colour(tile)) << x;
     }

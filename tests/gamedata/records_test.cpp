@@ -621,7 +621,7 @@ TEST_F(TextBoxRecordTest, EffectsAreClampedAndBadNumbersGiveBoxZero) {
 TEST_F(TextBoxRecordTest, OldRecordsDoNotSpillIntoTheirNeighbours) {
     game.text_boxes[1] = {};
     game.replace_lump(".say", Bytes(800, 'a'));
-    open();
+    open_as_it_is();
     store_record_size(BinsizeId::TextBoxes, 400);
 
     TextBox box = LoadTextBox(0);
@@ -943,7 +943,7 @@ TEST_F(MenuRecordTest, AGameWithoutMenusCanBeGivenTheDefaultOne) {
     game.remove_lump("menus.bin");
     game.remove_lump("menuitem.bin");
     game.general.words = {{81, 0}};
-    open();
+    open_as_it_is();
 
     MenuDefinition menu;
     fill_default_menu(menu);

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/base/file_system.h"
-#include "engine/base/lump_archive.h"
+#include "engine/base/debug_log.h"
 #include "engine/base/paths.h"
-#include "engine/base/run_folders.h"
 #include "engine/graphics/display.h"
 #include "engine/graphics/text_drawing.h"
 #include "gamedata/boxes.h"
@@ -17,6 +15,8 @@
 #include "gamedata/names.h"
 #include "gamedata/palettes.h"
 #include "gamedata/working_copies.h"
+#include "gameloop/open_game.h"
+#include "slices/slice_tree.h"
 #include "wiring.h"
 
 namespace mirabolt {
@@ -32,6 +32,12 @@ void forget_game() {
     gmap = {};
 }
 
+void use_colours_and_working_copies() {
+    use_default_master_palette();
+    set_display_palette(master_palette);
+    copy_battle_working_files();
+}
+
 }  // namespace
 
 GameTest::GameTest() {
@@ -44,6 +50,8 @@ GameTest::GameTest() {
 }
 
 GameTest::~GameTest() {
+    release_game();
+    DestroyGameSliceTree();
     forget_game();
 }
 
@@ -59,14 +67,20 @@ void GameTest::write_game() {
 
 void GameTest::open_written_game() {
     forget_game();
+    reset_for_next_game();
+    open_game(game_folder());
+    close_debug_log();
+    use_colours_and_working_copies();
+}
+
+void GameTest::open_as_it_is() {
+    write_game();
+    forget_game();
     game_source_path = game_folder();
     working_folder = game_folder();
     game_base_path = path_join(working_folder, game.prefix);
     load_general_data();
-    if (file_exists(game_lump_path("vxp"))) unlump_all(game_lump_path("vxp"), temp_folder);
-    use_default_master_palette();
-    set_display_palette(master_palette);
-    copy_battle_working_files();
+    use_colours_and_working_copies();
 }
 
 }  // namespace mirabolt

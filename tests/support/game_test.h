@@ -15,8 +15,13 @@ protected:
     GameTest();
     ~GameTest() override;
 
-    // Writes the game into `game_folder()`, in place of whatever was there, and opens it.
+    // Writes the game into `game_folder()`, in place of whatever was there, and opens it as the player does.
+    // Its colours are then on the screen, and the log is gone unless something went wrong.
     void open();
+
+    // For testing the loaders on old or damaged lumps: loads only `gen` and the colours, and upgrades
+    // nothing.
+    void open_as_it_is();
 
     // The two halves of `open`, for a test that changes the files in between or opens them again.
     void write_game();

@@ -89,6 +89,7 @@ TEST_F(PlayTime, CountsOneSecondAtATimeAndCarries) {
         tick_playtime();
         return Clock{gen[Gen::PlayDays], gen[Gen::PlayHours], gen[Gen::PlayMinutes], gen[Gen::PlaySeconds]};
     };
+    backend.now_ms = 0;
     EXPECT_EQ(after(90'500, {0, 0, 0, 0}), (Clock{0, 0, 0, 1}));
     EXPECT_EQ(after(400, {0, 0, 0, 1}), (Clock{0, 0, 0, 1}));
     EXPECT_EQ(after(200, {0, 23, 59, 59}), (Clock{1, 0, 0, 0}));
