@@ -26,11 +26,6 @@ namespace {
 // What the load-game script is told in place of the quick-save slot's number.
 constexpr int quick_load_argument = -1;
 
-void place_party_at_start() {
-    clear_hero_movement();
-    new_game_start();
-}
-
 void load_game_block(int slot) {
     load_saved_game(slot);
     reset_string_colors();
@@ -55,7 +50,7 @@ void ready_first_tick() {
 void prepare_game() {
     use_default_master_palette();
     reset_string_colors();
-    place_party_at_start();
+    new_game_start();
     reset_current_map();
     reset_play_state();
     close_debugger();
@@ -80,7 +75,7 @@ void begin_saved_game(int slot) {
 void switch_to_saved_game(int slot) {
     if (!save_slot_loadable(slot)) return;
     reset_game_state();
-    place_party_at_start();
+    new_game_start();
     stop_song();
     fade_out_screen();
     fade_in_pending = 1;

@@ -30,6 +30,8 @@ namespace {
 
 void clear_map_world() {
     current_map.map = 0;
+    // Or the next map entry would remember the abandoned game's map for the one that follows.
+    current_map.lastmap.reset();
     current_map.battle_countdown = 0;
     camera_x = camera_y = 0;
     clear_hero_movement();

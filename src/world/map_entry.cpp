@@ -116,8 +116,7 @@ void follow_link(DoorLink link) {
 
 void enter_map(MapEntry entry) {
     const int map = current_map.map;
-    // What is loaded when a saved game comes in belongs to the game that was abandoned for it.
-    if (current_map.lastmap && entry != MapEntry::AfterLoad) remember_map(*current_map.lastmap);
+    if (current_map.lastmap) remember_map(*current_map.lastmap);
     current_map.lastmap = map;
 
     restore_map_general(MapStateKey::of_map(map));
