@@ -136,6 +136,30 @@ TEST_F(DebuggerTest, LookingAtEvictedAndSuspendedScriptsChangesNothing) {
     EXPECT_EQ(script_errors(), std::vector<std::string>{});
 }
 
+TEST_F(DebuggerTest, AScriptWithAnyDamageStepsSafely) {
+    const Expr cases = switch_(i, {{{1}, {continue_(1)}}, {{2, 3}, {break_(2)}}}, {exit_returning(i)});
+    const Bytes sound = encode(gb::Script{
+        .body = {for_(i, 1, 3, {cases, while_(i && !global(1), {global(1) += call_script(2, i)})})}, .format = 0});
+    backend.on_frame_end = [] { backend.keys.flip(to_int(Key::S)); };
+
+    std::mt19937 dice(1);
+    for (int round = 0; round < 60; ++round) {
+        Bytes file = sound;
+        for (int n = 0; n < 3; ++n) put_word(file, dice() % (file.size() / 2) * 2, static_cast<int>(dice() % 17) - 1);
+        clear_interpreter();
+        install(1, {.file = file});
+        backend.frame_limit = backend.frames + 100;
+        try {
+            start_event_script(1, "map");
+            debugger_gate(DebugEvent::TickStart);
+            run_scripts();
+            ASSERT_TRUE(any_script_running() || eval_stack.depth == 0) << round;
+        } catch (const FrameLimitReached&) {  // it may well loop for ever
+        }
+    }
+    EXPECT_FALSE(logged("state corrupt"));
+}
+
 TEST_F(DebuggerTest, ACorruptStackIsReported) {
     close_debugger();
     run_scripts();
