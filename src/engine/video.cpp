@@ -32,4 +32,8 @@ void video_shutdown() {
     word_stack_free();
 }
 
+void set_window_title(const std::string& title) {
+    gfx_set_title(title);
+}
+
 }  // namespace mirabolt

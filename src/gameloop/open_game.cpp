@@ -2,7 +2,6 @@
 
 #include "engine/audio/audio.h"
 #include "engine/backend/clock.h"
-#include "engine/backend/gfx.h"
 #include "engine/base/debug_log.h"
 #include "engine/base/file_system.h"
 #include "engine/base/lump_archive.h"
@@ -14,6 +13,7 @@
 #include "engine/graphics/sprites.h"
 #include "engine/graphics/text_drawing.h"
 #include "engine/input/frame_timer.h"
+#include "engine/video.h"
 #include "gamedata/boxes.h"
 #include "gamedata/general.h"
 #include "gamedata/global_texts.h"
@@ -98,7 +98,7 @@ void reset_for_next_game() {
     current_song.reset();
     gen[Gen::JoystickInUse] = 0;
     use_builtin_palette();
-    gfx_set_title("M.I.R.ABO.L.T");
+    set_window_title("M.I.R.ABO.L.T");
     set_fonts(built_in_font());
     default_controls();
 }
@@ -128,7 +128,7 @@ void open_game(const std::string& path) {
 
 void set_game_base_path() {
     game_base_path = path_join(working_folder, lump_prefix());
-    gfx_set_title(game_title(game_source_path));
+    set_window_title(game_title(game_source_path));
     free_box_borders();
 }
 

@@ -26,7 +26,7 @@ struct Display {
     bool window_stale = false;
 } display;
 
-bool windowed = true;
+bool full_screen = false;
 
 // The largest rectangle of the canvas's shape in the middle of the window.
 SDL_Rect canvas_place() {
@@ -68,7 +68,7 @@ void present_canvas() {
 void gfx_apply_mode() {
     SDL_Window* const window = display.window.get();
     const int screen = SDL_GetWindowDisplayIndex(window);
-    if (windowed) {
+    if (!full_screen) {
         SDL_SetWindowFullscreen(window, 0);
         SDL_SetWindowSize(window, window_options.width(), window_options.height());
         const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(max_int(screen, 0)));
@@ -87,7 +87,8 @@ bool create_window() {
     const int width = window_options.width();
     const int height = window_options.height();
     display.canvas.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
-    display.window.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0));
+    display.window.reset(
+        SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0));
     return display.canvas && display.window;
 }
 
@@ -135,7 +136,7 @@ bool gfx_open() {
         return false;
     }
     window_open = true;
-    if (!windowed) gfx_apply_mode();
+    if (full_screen) gfx_apply_mode();
     invalidate_window();
     return true;
 }
@@ -146,14 +147,14 @@ void gfx_close() {
     stop_sdl(SDL_INIT_JOYSTICK | SDL_INIT_VIDEO);
 }
 
-void gfx_set_windowed(bool wanted) {
-    if (wanted == windowed) return;
-    windowed = wanted;
+void gfx_set_windowed(bool windowed) {
+    if (windowed != full_screen) return;
+    full_screen = !windowed;
     if (window_open) gfx_apply_mode();
 }
 
 void gfx_toggle_windowed() {
-    gfx_set_windowed(!windowed);
+    gfx_set_windowed(full_screen);
 }
 
 void gfx_set_title(const std::string& title) {
