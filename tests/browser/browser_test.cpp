@@ -69,10 +69,10 @@ TEST_F(Browser, KeysWalkTheFoldersAndPickAGame) {
         std::string folder;
     } cases[] = {
         {{Key::Esc}, "", "games/"},
-        {{Key::Q, Key::Enter}, path("games/z.rpgdir"), "games/"},
+        {{Key::Semicolon, Key::Enter}, path("games/z.rpgdir"), "games/"},
         {{Key::End, Key::Space}, path("games/a.RPG"), "games/"},
-        {{Key::M, Key::Enter, Key::Enter}, path("games/More/deep.rpg"), "games/More/"},
-        {{Key::M, Key::Enter, Key::Backspace, Key::B, Key::Enter}, path("games/bare.rpg"), "games/"},
+        {{Key::Up, Key::Enter, Key::Enter}, path("games/More/deep.rpg"), "games/More/"},
+        {{Key::Up, Key::Enter, Key::Backspace, Key::B, Key::Enter}, path("games/bare.rpg"), "games/"},
         {{Key::Up, Key::Up, Key::Up, Key::Enter, Key::Esc}, "", ""},
     };
     for (const auto& c : cases) {
