@@ -11,7 +11,7 @@
 
 namespace mirabolt {
 
-// The party and what it carries. After these the caller refreshes the tags.
+// The party and what it carries.
 
 // Gives the text box of the item that was used, if that is what closed it.
 std::optional<int> item_menu();

@@ -1,0 +1,197 @@
+#include "menus/menu_input.h"
+
+#include <utility>
+
+#include "engine/audio/audio.h"
+#include "gamedata/global_texts.h"
+#include "menus/menu_items.h"
+#include "menus/menu_stack.h"
+#include "menus/screen_loop.h"
+#include "menus/screens.h"
+#include "world/controls.h"
+#include "world/npcs.h"
+#include "world/party.h"
+#include "world/play_state.h"
+#include "world/songs.h"
+#include "world/tags.h"
+#include "world/text_box.h"
+
+namespace mirabolt {
+namespace {
+
+constexpr int loudest_volume = 15;
+
+void refresh_tags_and_npcs() {
+    refresh_hero_tags();
+    refresh_item_tags();
+    update_npc_visibility();
+}
+
+// The built-in screens.
+
+void show_items() {
+    const std::optional<int> box = item_menu();
+    if (!box) return;
+    if (!open_menus.empty()) remove_menu(top_menu());
+    show_textbox(*box);
+}
+
+void show_spells() {
+    if (const auto slot = pick_hero_menu(global_text(texts::whose_spells))) spells_menu(*slot);
+}
+
+void show_for_chosen_hero(void (*screen)(int slot), const GlobalText& question) {
+    if (const auto slot = pick_hero_menu(global_text(question))) screen(*slot);
+    refresh_tags_and_npcs();
+}
+
+void show_party(TeamMenuMode mode) {
+    team_order_menu(mode);
+    refresh_tags_and_npcs();
+}
+
+void show_load_menu() {
+    const std::optional<int> slot = save_load_menu(SlotMenuMode::Load).slot;
+    if (!slot) return;
+    pending_load_slot = slot;
+    close_all_menus();
+}
+
+void show_special_screen(SpecialScreen screen) {
+    switch (screen) {
+    case SpecialScreen::Items: show_items(); break;
+    case SpecialScreen::Spells: show_spells(); break;
+    case SpecialScreen::Status: show_for_chosen_hero(status_screen, texts::whose_status); break;
+    case SpecialScreen::Equip: show_for_chosen_hero(equip_menu, texts::equip_whom); break;
+    case SpecialScreen::Order: show_party(TeamMenuMode::Order); break;
+    case SpecialScreen::Team: show_party(TeamMenuMode::Team); break;
+    case SpecialScreen::TeamOrOrder:
+        show_party(has_option(GameOption::TeamMenuInsteadOfOrder) ? TeamMenuMode::Team : TeamMenuMode::Order);
+        break;
+    case SpecialScreen::MapIfAllowed:
+    case SpecialScreen::Map: minimap_screen(); break;
+    case SpecialScreen::SaveIfAllowed:
+    case SpecialScreen::Save: save_through_slot_menu(); break;
+    case SpecialScreen::Load: show_load_menu(); break;
+    case SpecialScreen::Quit:
+        menu_sound(Gen::AcceptSound);
+        quit_prompt();
+        break;
+    case SpecialScreen::Volume: break;
+    }
+}
+
+// The other kinds of item.
+
+void open_submenu(int record) {
+    if (!open_menu_states.empty()) open_menu_states.back().active = false;
+    add_menu(record);
+}
+
+// Under a menu that stops the game, the script runs only once that has closed and the handle is gone.
+void start_item_script(const MenuItemDefinition& item, StartAs manner) {
+    if (start_script_instance(item.subtype, manner, "menuitem") != StartResult::Started) return;
+    if (top_menu_allows_gameplay()) {
+        set_script_arg(0, item.handle);
+    } else {
+        for (int i = 0; i < size_of(item.extra); ++i) set_script_arg(i, item.extra[i]);
+    }
+}
+
+// The player's keys.
+
+void swallow(Control control) {
+    clear_control(control);
+    latch_keys();
+}
+
+void cancel_top_menu() {
+    swallow(Control::Menu);
+    remove_menu(top_menu());
+    menu_sound(Gen::CancelSound);
+    game_over = party_defeated();  // an item or a spell may have felled the last hero
+    refresh_tags_and_npcs();
+}
+
+const MenuItemDefinition* item_under_cursor() {
+    const MenuItemSlots& items = open_menus.back().items;
+    const int slot = open_menu_states.back().cursor;
+    return is_index_of(items, slot) && items[slot].is_shown() ? &items[slot] : nullptr;
+}
+
+void serve_volume_keys() {
+    const int step = pressed_left_or_right();
+    if (step == 0) return;
+    music_volume = clamp_int(music_volume + step, 0, loudest_volume);
+    music_set_volume(music_volume);
+}
+
+// The item is a copy and its menu is known by handle, because the action may close that menu.
+void choose(const MenuItemDefinition item, int menu_handle) {
+    if (!activate_menu_item(item, StartAs::Interruption)) return;
+    apply_signed_tag(item.set_tag);
+    set_tag(item.toggle_tag, !check_tag_condition(item.toggle_tag, false));
+    if (item.close_when_selected) {
+        if (const auto slot = find_menu_by_handle(menu_handle)) remove_menu(*slot);
+        swallow(Control::Use);
+    }
+}
+
+}  // namespace
+
+void serve_menus() {
+    refresh_menu_items();
+    for (int slot = 0; slot <= top_menu(); ++slot) {
+        MenuCursor& state = open_menu_states[slot];
+        if (std::exchange(state.changed, false)) init_menu_state(state, open_menus[slot]);
+    }
+    menu_input_tick();
+}
+
+void open_main_menu() {
+    add_menu(main_menu_record);
+    menu_sound(Gen::AcceptSound);
+}
+
+void menu_input_tick() {
+    if (open_menus.empty() || open_menus.back().ignores_input) return;
+    if (menu_cursor_keys(open_menu_states.back())) menu_sound(Gen::CursorSound);
+    if (control_pressed(Control::Menu) && !open_menus.back().cannot_be_cancelled) {
+        cancel_top_menu();
+        return;
+    }
+
+    const MenuItemDefinition* item = item_under_cursor();
+    if (item == nullptr || item->disabled) return;
+    if (item->opens(SpecialScreen::Volume)) serve_volume_keys();
+    if (control_pressed(Control::Use)) choose(*item, open_menus.back().handle);
+}
+
+bool menu_cursor_keys(MenuCursor& state) {
+    if (state.last < state.first) return false;
+    const MenuCursor before = state;
+    int& cursor = state.cursor;
+    if (control_pressed(Control::Up)) cursor = wrap_int(cursor, state.first, state.last, -1);
+    if (control_pressed(Control::Down)) cursor = wrap_int(cursor, state.first, state.last, 1);
+    if (key_pressed(Key::PageUp)) cursor = max_int(saturating_sub(cursor, state.page_size), state.first);
+    if (key_pressed(Key::PageDown)) cursor = min_int(saturating_add(cursor, state.page_size), state.last);
+    if (key_pressed(Key::Home)) cursor = state.first;
+    if (key_pressed(Key::End)) cursor = state.last;
+    state.top = clamp_int(state.top, saturating_sub(cursor, state.page_size), cursor);
+    return cursor != before.cursor || state.top != before.top;
+}
+
+bool activate_menu_item(MenuItemDefinition item, StartAs manner) {
+    switch (item.type) {
+    case MenuItemType::Caption: break;
+    case MenuItemType::SpecialScreen: show_special_screen(static_cast<SpecialScreen>(item.subtype)); break;
+    case MenuItemType::Menu: open_submenu(item.subtype); break;
+    case MenuItemType::TextBox:
+        if (item.subtype > 0) show_textbox(item.subtype);
+        break;
+    case MenuItemType::Script: start_item_script(item, manner); break;
+    }
+    return !item.is_unselectable_caption() && !item.opens(SpecialScreen::Volume);
+}
+
+}  // namespace mirabolt
