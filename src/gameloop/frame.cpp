@@ -7,6 +7,7 @@
 #include "engine/graphics/ui_colors.h"
 #include "gamedata/general.h"
 #include "gamedata/widgets.h"
+#include "menus/menu_drawing.h"
 #include "script/debugger.h"
 #include "script/strings.h"
 #include "slices/slice_layout.h"
@@ -83,6 +84,7 @@ void display_all() {
     }
     if (textbox_state.showing) draw_textbox();
     draw_map_name();
+    draw_open_menus(drawing_page);
     print_text_outlined(speed_text, 0, 190, ui_colors[Ui::Text], drawing_page);
     draw_script_strings();
     draw_debug_overlays();

@@ -1,12 +1,11 @@
 #include "gameloop/play.h"
 
-#include <optional>
-
 #include "gamedata/general.h"
 #include "gamedata/widgets.h"
 #include "gameloop/game_start.h"
 #include "gameloop/tick.h"
 #include "gameloop/title_screen.h"
+#include "menus/screens.h"
 #include "world/current_map.h"
 #include "world/game_reset.h"
 #include "world/joystick.h"
@@ -17,23 +16,19 @@
 namespace mirabolt {
 namespace {
 
-// What the player chose on the way in. With neither, a new game.
-struct StartChoice {
-    bool quit = false;
-    std::optional<int> slot;
-};
-
-StartChoice choose_start() {
+// With neither a slot nor the wish to leave, a new game.
+SlotChoice choose_start() {
     const bool has_title = !has_option(GameOption::SkipTitleScreen);
     const bool has_load_menu = !has_option(GameOption::SkipLoadMenu);
     if (has_title) {
-        if (!title_screen()) return {.quit = true};
+        if (!title_screen()) return {.exit = true};
     } else {
         load_joystick_settings();
         if (has_load_menu) play_title_song();
     }
 
-    StartChoice choice;
+    SlotChoice choice;
+    if (has_load_menu) choice = save_load_menu(has_title ? SlotMenuMode::Load : SlotMenuMode::LoadAtStartUp);
     stop_song();
     fade_out_screen();
     return choice;
@@ -49,8 +44,8 @@ bool has_screen_to_return_to() {
 // True when there is to be another.
 bool play_one_game() {
     prepare_game();
-    const StartChoice choice = choose_start();
-    if (choice.quit) return false;
+    const SlotChoice choice = choose_start();
+    if (choice.exit) return false;
     if (choice.slot) {
         begin_saved_game(*choice.slot);
     } else {

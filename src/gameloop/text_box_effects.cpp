@@ -1,6 +1,9 @@
 #include "gameloop/text_box_effects.h"
 
+#include "gamedata/widgets.h"
 #include "gameloop/map_battles.h"
+#include "menus/screen_loop.h"
+#include "menus/screens.h"
 #include "script/instances.h"
 #include "world/controls.h"
 #include "world/current_map.h"
@@ -42,8 +45,24 @@ void hand_over(const TextBox::Item& item) {
     if (item.take) delete_item(*item.take);
 }
 
+void visit_inn(int price) {
+    const HeldPage held;
+    if (!inn_screen(price, held)) return;
+    fade_out_screen(inn_night_colour);
+    fade_in_pending = 1;
+    restore_party_hp_mp();
+}
+
+// With neither a shop nor an inn, the party rests for nothing.
 void visit(const TextBox::Shop& place) {
-    if (!place.shop && !place.inn_price) restore_party_hp_mp();
+    if (place.shop) {
+        shop_front_menu(*place.shop);
+        load_npc_sprites();
+    } else if (place.inn_price) {
+        visit_inn(*place.inn_price);
+    } else {
+        restore_party_hp_mp();
+    }
 }
 
 // Each condition is tested in its turn, so it sees the tags that the effects before it changed.

@@ -11,6 +11,9 @@
 #include "gameloop/game_start.h"
 #include "gameloop/map_battles.h"
 #include "gameloop/text_box_effects.h"
+#include "menus/menu_input.h"
+#include "menus/menu_stack.h"
+#include "menus/screen_loop.h"
 #include "script/debugger.h"
 #include "script/instances.h"
 #include "script/interpreter.h"
@@ -20,7 +23,6 @@
 #include "world/map_entry.h"
 #include "world/npcs.h"
 #include "world/play_state.h"
-#include "world/songs.h"
 #include "world/text_box.h"
 #include "world/timers.h"
 #include "world/vehicles.h"
@@ -28,7 +30,6 @@
 namespace mirabolt {
 namespace {
 
-constexpr int main_menu_record = 0;
 constexpr Rgb defeat_colour{.red = 255};
 
 // Takes what was queued, and leaves nothing.
@@ -85,22 +86,18 @@ bool player_is_in_charge() {
     return !textbox_state.showing && fade_in_pending == 0 && !is_suspended(Suspend::Player);
 }
 
-void open_main_menu() {
-    open_menu_hook(main_menu_record);
-    menu_sound(Gen::AcceptSound);
-}
-
 void serve_menu_key() {
     if (!control_pressed(Control::Menu) || !player_is_in_charge()) return;
-    if (!veh.riding && !leader_walker().is_walking()) open_main_menu();
+    if (!veh.riding && !leader_walker().is_walking() && no_blocking_menu()) open_main_menu();
 }
 
 void serve_walking_keys() {
-    if (player_is_in_charge() && !veh.stages.any()) hero_input();
+    if (player_is_in_charge() && !veh.stages.any() && top_menu_allows_movement()) hero_input();
 }
 
 void serve_text_box_key() {
-    if (control_pressed(Control::Use) && textbox_state.fully_shown && !is_suspended(Suspend::TextBoxAdvance)) {
+    if (control_pressed(Control::Use) && textbox_state.fully_shown &&
+        !is_suspended(Suspend::TextBoxAdvance)) {
         advance_text_box();
     }
 }
@@ -133,25 +130,18 @@ void serve_defeat() {
     }
 }
 
-void serve_pending_fade() {
-    if (fade_in_pending == 1) {
-        fade_in_screen();
-        latch_keys();  // keys pressed during the fade do not count
-    }
-    if (fade_in_pending > 0) --fade_in_pending;
-}
-
 }  // namespace
 
 bool play_tick() {
     setwait(tick_ms);
     read_input();
-    advance_world();
+    serve_menus();
+    if (top_menu_allows_gameplay()) advance_world();
     display_all();
     if (game_over || quit_flag != QuitRequest::None) return false;
 
     flip_pages();
-    serve_pending_fade();
+    serve_pending_fade_in();
     dowait();
     return true;
 }

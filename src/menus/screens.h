@@ -38,6 +38,9 @@ enum class BuyMode { Buy, Hire };
 void shop_buy_menu(int shop, BuyMode mode, const ShopDef& definition);
 void shop_sell_menu(int shop, const ShopDef& definition);
 
+// What the screen fades to while the party sleeps.
+constexpr Rgb inn_night_colour{.blue = 80};
+
 // True when the party paid; the night's rest is up to the caller. `backdrop` is the caller's `HeldPage`.
 bool inn_screen(int price, Page backdrop);
 
