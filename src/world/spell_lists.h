@@ -29,4 +29,8 @@ int count_list_spells(int slot, int list);
 // An empty list of a hero who hides those.
 bool is_spell_list_hidden(int slot, const HeroDef& definition, int list);
 
+// Teaches the attack wherever the hero's definition lists it with that level; items give no level. True when
+// the hero did not know it there yet. An empty slot is logged.
+bool trylearn(int slot, int attack, std::optional<int> learn_level = std::nullopt);
+
 }  // namespace mirabolt
