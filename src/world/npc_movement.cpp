@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/base/random.h"
 #include "gamedata/general.h"
 #include "gamedata/maps.h"
@@ -70,6 +72,28 @@ bool is_free_to_choose(int instance) {
 
 // Walking it.
 
+// The tile that each NPC stands on or is stepping onto. Worked out once a tick and not once for each pair,
+// since a crowd asks tens of thousands of times.
+class Destinations {
+public:
+    Destinations() {
+        for (int instance = 0; instance < npc_instance_count; ++instance) update(instance);
+    }
+
+    void update(int instance) { tiles_[instance] = step_destination(npc_walker(npcl[instance])); }
+
+    bool meets_another(int instance) const {
+        const MapPoint destination = step_destination(npc_walker(npcl[instance]));
+        for (int other = 0; other < npc_instance_count; ++other) {
+            if (tiles_[other] == destination && other != instance && npcl[other].is_visible()) return true;
+        }
+        return false;
+    }
+
+private:
+    std::array<MapPoint, npc_instance_count> tiles_;
+};
+
 void turn_away(NPCInstance& npc) {
     switch (definition_of(npc).move_type) {
     case NpcMoveType::Pace: npc.direction = opposite(npc.direction); break;
@@ -82,24 +106,24 @@ void turn_away(NPCInstance& npc) {
 
 enum class Obstacle { None, WallOrNpc, Leader };
 
-Obstacle obstacle_ahead(int instance) {
+Obstacle obstacle_ahead(int instance, const Destinations& destinations) {
     NPCInstance& npc = npcl[instance];
     const Walker walker = npc_walker(npc);
     if (!begins_step(walker)) return Obstacle::None;
     if (!is_suspended(Suspend::NpcWalls) && wall_check(walker)) return Obstacle::WallOrNpc;
     if (is_suspended(Suspend::Obstruction)) return Obstacle::None;
-    if (collides_with_another_npc(instance)) return Obstacle::WallOrNpc;
+    if (destinations.meets_another(instance)) return Obstacle::WallOrNpc;
     if (is_solid(definition_of(npc)) && step_collides(walker, leader_walker())) return Obstacle::Leader;
     return Obstacle::None;
 }
 
-void walk_npc(int instance) {
+void walk_npc(int instance, const Destinations& destinations) {
     NPCInstance& npc = npcl[instance];
     const Walker walker = npc_walker(npc);
     advance_walk_frame(npc.frame);
 
     // Before the leader an NPC treads on the spot until its frames come round, and only then turns.
-    const Obstacle obstacle = obstacle_ahead(instance);
+    const Obstacle obstacle = obstacle_ahead(instance, destinations);
     const bool has_waited = npc.frame == walk_frame_count - 1;
     if (obstacle != Obstacle::None) walker.stop();
     if (obstacle == Obstacle::WallOrNpc || (obstacle == Obstacle::Leader && has_waited)) {
@@ -121,15 +145,11 @@ void carry_party(NPCInstance& vehicle) {
 }  // namespace
 
 bool collides_with_another_npc(int instance) {
-    const MapPoint destination = step_destination(npc_walker(npcl[instance]));
-    for (int other = 0; other < npc_instance_count; ++other) {
-        if (other == instance || !npcl[other].is_visible()) continue;
-        if (step_destination(npc_walker(npcl[other])) == destination) return true;
-    }
-    return false;
+    return Destinations().meets_another(instance);
 }
 
 void npc_movement() {
+    Destinations destinations;
     for (int instance = 0; instance < npc_instance_count; ++instance) {
         NPCInstance& npc = npcl[instance];
         if (!npc.is_visible()) continue;
@@ -138,7 +158,8 @@ void npc_movement() {
         } else if (is_free_to_choose(instance)) {
             choose_step(npc);
         }
-        if (npc.is_walking()) walk_npc(instance);
+        if (npc.is_walking()) walk_npc(instance, destinations);
+        destinations.update(instance);
     }
 }
 

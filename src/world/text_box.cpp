@@ -173,8 +173,8 @@ void close_text_box() {
 }
 
 void set_text_box_backdrop(std::optional<int> backdrop) {
-    const int stored = to_plus_one(backdrop);
-    if (std::exchange(gen[Gen::TextBoxBackdrop], stored) != 0 || backdrop) load_backdrop_page();
+    gen[Gen::TextBoxBackdrop] = to_plus_one(backdrop);
+    load_backdrop_page();
 }
 
 Sprite load_textbox_portrait(const TextBoxPortrait& portrait) {
