@@ -1,0 +1,68 @@
+// The inn: the party's health, the price of a night, and whether to pay it.
+#include "engine/graphics/primitives.h"
+#include "gamedata/boxes.h"
+#include "gamedata/global_texts.h"
+#include "menus/screen_loop.h"
+#include "menus/screen_parts.h"
+#include "menus/screens.h"
+#include "menus/shop_texts.h"
+#include "world/controls.h"
+#include "world/inventory.h"
+#include "world/songs.h"
+
+namespace mirabolt {
+namespace {
+
+void draw_party_health() {
+    edgeboxstyle(0, 3, 218, 10 * count_party_heroes(active_slots) + 4, 0, drawing_page);
+    int y = 5;
+    for (const PartySlot& hero : active_party()) {
+        if (!hero.occupied()) continue;
+        print_ending_at(hero.name, 128, y);
+        print_from(stat_text(hero, Stat::Hp), 136, y);
+        y += 10;
+    }
+}
+
+struct InnScreen {
+    int price = 0;
+    bool on_pay = true;
+    bool paid = false;
+
+    ScreenStep handle_input() {
+        if (control_pressed(Control::Menu)) return ScreenStep::Leave;
+        if (pressed_up_or_down() != 0 || pressed_left_or_right() != 0) {
+            menu_sound(Gen::CursorSound);
+            on_pay = !on_pay;
+        }
+        if (!control_pressed(Control::Use)) return ScreenStep::Stay;
+        if (!on_pay) return ScreenStep::Leave;
+
+        paid = try_pay(price);
+        menu_sound(paid ? Gen::AcceptSound : Gen::CancelSound);
+        return paid ? ScreenStep::LeaveQuietly : ScreenStep::Stay;
+    }
+
+    void draw() const {
+        draw_party_health();
+        centerbox_fuzzy(160, 90, 200, 60, 1, drawing_page);
+        fill_rect(130, 92, 60, 22, ui_colors[Ui::Highlight], drawing_page);
+        print_centred(global_text(texts::the_inn_costs) + " " + money_text(price), 160, 70);
+        print_centred(global_text(texts::you_have) + " " + money_text(gold), 160, 80);
+        print_centred(global_text(texts::inn_pay), 160, 94, entry_colour(on_pay));
+        print_centred(global_text(texts::inn_cancel), 160, 102, entry_colour(!on_pay));
+    }
+};
+
+}  // namespace
+
+bool inn_screen(int price, Page backdrop) {
+    InnScreen screen{price};
+    menu_sound(Gen::AcceptSound);
+    run_screen_frames(
+        {.backdrop = backdrop, .after_frame = serve_pending_fade_in}, [&] { return screen.handle_input(); },
+        [&] { screen.draw(); });
+    return screen.paid;
+}
+
+}  // namespace mirabolt
