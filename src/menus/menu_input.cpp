@@ -40,8 +40,13 @@ void show_spells() {
     if (const auto slot = pick_hero_menu(global_text(texts::whose_spells))) spells_menu(*slot);
 }
 
-void show_for_chosen_hero(void (*screen)(int slot), const GlobalText& question) {
-    if (const auto slot = pick_hero_menu(global_text(question))) screen(*slot);
+void show_status() {
+    if (const auto slot = pick_hero_menu(global_text(texts::whose_status))) status_screen(*slot);
+    refresh_tags_and_npcs();
+}
+
+void show_equipment() {
+    if (const auto slot = pick_hero_menu(global_text(texts::equip_whom))) equip_menu(*slot);
     refresh_tags_and_npcs();
 }
 
@@ -61,8 +66,8 @@ void show_special_screen(SpecialScreen screen) {
     switch (screen) {
     case SpecialScreen::Items: show_items(); break;
     case SpecialScreen::Spells: show_spells(); break;
-    case SpecialScreen::Status: show_for_chosen_hero(status_screen, texts::whose_status); break;
-    case SpecialScreen::Equip: show_for_chosen_hero(equip_menu, texts::equip_whom); break;
+    case SpecialScreen::Status: show_status(); break;
+    case SpecialScreen::Equip: show_equipment(); break;
     case SpecialScreen::Order: show_party(TeamMenuMode::Order); break;
     case SpecialScreen::Team: show_party(TeamMenuMode::Team); break;
     case SpecialScreen::TeamOrOrder:
