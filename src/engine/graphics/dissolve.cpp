@@ -14,7 +14,7 @@ constexpr int most_shots_per_pixel = 32;
 
 void dissolve_at_random(SpriteFrame& frame, double tick, double ticks) {
     // A generator of its own: the pattern must grow from tick to tick, and leave the game's luck alone.
-    std::minstd_rand generator;  // NOLINT(cert-msc32-c,cert-msc51-cpp)
+    std::minstd_rand generator;
     const int shots =
         min_int(round_int(frame.width * tick / ticks), saturating_mul(frame.width, most_shots_per_pixel));
     for (int shot = 0; shot < shots; ++shot) {
