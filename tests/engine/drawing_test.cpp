@@ -244,14 +244,14 @@ TEST_F(Frames, TransparencyRemapAndScale) {
 }
 
 TEST_F(Frames, EveryWidthAndClipDrawsWhatAPixelLoopWould) {
-    set_clip_rect(2, 1, 22, 6);
+    set_clip_rect(2, 1, 24, 6);
     for (int width = 1; width <= 24; ++width) {
         SpriteFrame frame{width, 4};
         for (int pixel = 0; pixel < width * 4; ++pixel) {
             frame.image.push_back(random_below(256));
             frame.mask.push_back(random_below(2) << random_below(8));
         }
-        const int left = random_below(8) - 3;
+        const int left = width == tile_size ? 3 : random_below(8) - 3;
         const int top = random_below(8) - 2;
         const int scale = 1 + width % 5 / 3;
         clear_page_rows(Page::First, 0x5a);

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "engine/graphics/primitives.h"
+#include "engine/graphics/tile_map.h"
 
 namespace mirabolt {
 namespace {
@@ -17,22 +18,32 @@ constexpr ColourMap unchanged_colours = [] {
     return colours;
 }();
 
+using SixteenPixels = std::int8_t __attribute__((vector_size(16)));
+
+// Every byte that is not 0 becomes 0xff.
+[[gnu::always_inline]] inline SixteenPixels fill_set_bytes(SixteenPixels bytes) {
+    return bytes != 0;
+}
+
+template <class Integer>
+[[gnu::always_inline]] inline Integer fill_set_bytes(Integer bytes) {
+    constexpr auto low_bits = static_cast<Integer>(0x7f7f7f7f7f7f7f7f);
+    const Integer top_bits = (((bytes & low_bits) + low_bits) | bytes) & ~low_bits;
+    return (top_bits >> 7) * 0xff;
+}
+
 // Draws as many pixels as fit in a `Chunk` at once. A test for each pixel would be mispredicted at every
 // edge in the picture, which costs many times more than the drawing.
 template <class Chunk>
 [[gnu::always_inline]] inline void merge_chunk(std::uint8_t* target, const std::uint8_t* image,
                                                const std::uint8_t* mask) {
-    constexpr auto low_bits = static_cast<Chunk>(0x7f7f7f7f7f7f7f7f);
     Chunk below;
     Chunk above;
     Chunk opaque;
     std::memcpy(&below, target, sizeof(Chunk));
     std::memcpy(&above, image, sizeof(Chunk));
     std::memcpy(&opaque, mask, sizeof(Chunk));
-    // Sets the top bit of every byte that is not 0, then spreads it over its byte.
-    opaque = (((opaque & low_bits) + low_bits) | opaque) & ~low_bits;
-    opaque = (opaque >> 7) * 0xff;
-    below ^= (below ^ above) & opaque;
+    below ^= (below ^ above) & fill_set_bytes(opaque);
     std::memcpy(target, &below, sizeof(Chunk));
 }
 
@@ -44,9 +55,19 @@ template <class Chunk>
         return;
     }
     std::size_t x = 0;
+    for (; x + 16 <= width; x += 16) merge_chunk<SixteenPixels>(target + x, image + x, mask + x);
     for (; x + 8 <= width; x += 8) merge_chunk<std::uint64_t>(target + x, image + x, mask + x);
     for (; x + 4 <= width; x += 4) merge_chunk<std::uint32_t>(target + x, image + x, mask + x);
     for (; x < width; ++x) merge_chunk<std::uint8_t>(target + x, image + x, mask + x);
+}
+
+// With the width known to the compiler, a row is a handful of instructions and no loop.
+template <std::size_t Width>
+void draw_whole_rows(std::uint8_t* target, const BlitSource& source, std::int64_t offset, int rows) {
+    const auto [image, mask, width, height] = source;
+    for (; rows > 0; --rows, target += page_width, offset += Width) {
+        draw_row(target, image + offset, mask != nullptr ? mask + offset : nullptr, Width);
+    }
 }
 
 }  // namespace
@@ -68,6 +89,10 @@ void blit(const BlitSource& source, const ColourMap* colours, std::int64_t x, st
     std::uint8_t* const recoloured = recoloured_row.data();
 
     std::int64_t offset = (area.y - y) * width + (area.x - x);
+    if (remap == nullptr && width == tile_size && area.width == tile_size) {
+        draw_whole_rows<tile_size>(corner, source, offset, area.height);
+        return;
+    }
     for (std::ptrdiff_t row = 0; row < area.height; ++row, offset += width) {
         const std::uint8_t* pixels = image + offset;
         if (remap != nullptr) {
