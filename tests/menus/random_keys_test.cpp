@@ -2,12 +2,12 @@
 #include <random>
 
 #include "engine/graphics/sprites.h"
+#include "gamedata/boxes.h"
+#include "gamedata/maps.h"
 #include "menus/menu_input.h"
 #include "menus/menu_stack.h"
 #include "menus/screen_loop.h"
 #include "menus/screens.h"
-#include "gamedata/boxes.h"
-#include "gamedata/maps.h"
 #include "support/play_test.h"
 #include "world/game_reset.h"
 #include "world/inventory.h"
@@ -49,10 +49,11 @@ protected:
 
     // The menu key is rare, so that the keys reach deep into a screen.
     void press_random_keys(int count) {
-        static constexpr std::array keys{Key::Enter, Key::Enter, Key::Enter,  Key::Enter,    Key::Enter, Key::Space,
-                                         Key::Up,    Key::Up,    Key::Down,   Key::Down,     Key::Down,  Key::Down,
-                                         Key::Left,  Key::Left,  Key::Right,  Key::Right,    Key::Esc,   Key::Esc,
-                                         Key::Home,  Key::End,   Key::PageUp, Key::PageDown, Key::A,     Key::Backspace};
+        static constexpr std::array keys{Key::Enter,  Key::Enter,    Key::Enter, Key::Enter,    Key::Enter,
+                                         Key::Space,  Key::Up,       Key::Up,    Key::Down,     Key::Down,
+                                         Key::Down,   Key::Down,     Key::Left,  Key::Left,     Key::Right,
+                                         Key::Right,  Key::Esc,      Key::Esc,   Key::Home,     Key::End,
+                                         Key::PageUp, Key::PageDown, Key::A,     Key::Backspace};
         const auto any_key = [&] { return keys[random_() % keys.size()]; };
         for (int i = 0; i < count && !play->finished(); ++i) {
             const Key key = any_key();
@@ -85,12 +86,17 @@ private:
     void add_spells_and_items() {
         using gb::TargetClass;
         for (const TargetClass targets : {TargetClass::Ally, TargetClass::Self, TargetClass::DeadAlly}) {
-            for (const auto setting : {gb::TargetSetting::One, gb::TargetSetting::All, gb::TargetSetting::OneOrAll}) {
-                gb::Attack attack{.name = "Spell", .target_class = targets, .target_setting = setting, .mp_cost = 2};
+            for (const auto setting :
+                 {gb::TargetSetting::One, gb::TargetSetting::All, gb::TargetSetting::OneOrAll}) {
+                gb::Attack attack{
+                    .name = "Spell", .target_class = targets, .target_setting = setting, .mp_cost = 2};
                 attack.target_stat = static_cast<gb::Stat>(game.attacks.size() * 3 % 16);
-                attack.bits = {gb::AttackBit::Cures, usable_outside_battle};
+                attack.bits = {gb::AttackBit::Cures, gb::AttackBit::UsableOutsideBattle};
                 const int number = game.attacks.add(attack);
-                game.items.add({.name = "Tonic", .value = 9, .field_attack = number, .consumption = gb::Consumption::UsedUp});
+                game.items.add({.name = "Tonic",
+                                .value = 9,
+                                .field_attack = number,
+                                .consumption = gb::Consumption::UsedUp});
                 spells_.push_back({.attack = number});
             }
         }
@@ -106,7 +112,8 @@ private:
         for (int number = 0; number < hero_kinds; ++number) {
             gb::Hero& hero = game.heroes[number];
             hero.level = 3 * number;
-            hero.battle_picture = game.sprites(gb::SpriteType::Hero).add({.frames = {gb::Grid::solid(number + 1)}});
+            hero.battle_picture =
+                game.sprites(gb::SpriteType::Hero).add({.frames = {gb::Grid::solid(number + 1)}});
             if (number % 2 != 0) continue;
             hero.portrait = 0;
             hero.bits = {gb::HeroBit::Renamable};
@@ -130,21 +137,21 @@ private:
         gb::Menu& main = game.menus[0];
         main = {.max_rows = 6};
         for (int screen = 0; screen <= static_cast<int>(gb::Screen::Save); ++screen) {
-            main.items.push_back({.action = gb::MenuAction::Screen, .target = screen, .closes_menu = screen % 3 == 0});
+            main.items.push_back(
+                {.action = gb::MenuAction::Screen, .target = screen, .closes_menu = screen % 3 == 0});
         }
         const int shop_box = game.text_boxes.add({.text = "Come in.", .shop = shop_, .menu = 1});
         const int inn_box = game.text_boxes.add({.text = "A bed?", .inn_price = 5, .menu = 1});
         main.items.push_back({.action = gb::MenuAction::Menu, .target = 1});
         main.items.push_back({.action = gb::MenuAction::TextBox, .target = shop_box, .closes_menu = true});
         game.menus[1] = {
-            .items = {{.action = gb::MenuAction::TextBox, .target = inn_box, .toggle_tag = 5},
-                      {.action = gb::MenuAction::Menu, .target = 0, .enabled_if = 5, .hidden_if_disabled = true},
-                      {.action = gb::MenuAction::Screen, .target = 9, .closes_menu = true},
-                      {.action = gb::MenuAction::TextBox, .target = shop_box, .closes_menu = true}},
+            .items =
+                {{.action = gb::MenuAction::TextBox, .target = inn_box, .toggle_tag = 5},
+                 {.action = gb::MenuAction::Menu, .target = 0, .enabled_if = 5, .hidden_if_disabled = true},
+                 {.action = gb::MenuAction::Screen, .target = 9, .closes_menu = true},
+                 {.action = gb::MenuAction::TextBox, .target = shop_box, .closes_menu = true}},
             .bits = {gb::MenuBit::AllowsGameplay, gb::MenuBit::AdvancesTextBox}};
     }
-
-    static constexpr auto usable_outside_battle = static_cast<gb::AttackBit>(59);
 
     std::vector<gb::Spell> spells_;
     std::mt19937 random_{static_cast<unsigned>(GetParam()) + 1};
@@ -187,8 +194,14 @@ TEST_P(RandomKeysTest, EveryScreenGivesBackWhatItBorrowed) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Parties, RandomKeysTest,
+                         testing::Values(Party::Full, Party::Lone, Party::Fallen, Party::Nobody));
+
+// The map cannot be drawn without a hero.
+class RandomPlayTest : public RandomKeysTest {};
+
 // Each run ends wherever the keys have led, as when the player closes the window.
-TEST_P(RandomKeysTest, SoDoesAGamePlayedThroughItsMenus) {
+TEST_P(RandomPlayTest, AGamePlayedThroughItsMenusGivesEverythingBack) {
     for (int run = 0; run < 4; ++run) {
         start();
         equip_party();
@@ -204,8 +217,7 @@ TEST_P(RandomKeysTest, SoDoesAGamePlayedThroughItsMenus) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Parties, RandomKeysTest,
-                         testing::Values(Party::Full, Party::Lone, Party::Fallen, Party::Nobody));
+INSTANTIATE_TEST_SUITE_P(Parties, RandomPlayTest, testing::Values(Party::Full, Party::Lone, Party::Fallen));
 
 }  // namespace
 }  // namespace mirabolt

@@ -136,7 +136,7 @@ enum class AttackBit {
     Cures, Divided, Drains, NeverMirrored, Steals,
     NoExtraHits = 49, ErasesRewards, LeavesStatUnchanged, RemembersTarget, ForgetsTargets, AutomaticTarget,
     ShowsName, HidesNumber, ResetsStatFirst, MayExceedMaximum,
-    HitsMp = 60, NoVariation, AllowsZero, PartyRunsAway,
+    UsableOutsideBattle, HitsMp, NoVariation, AllowsZero, PartyRunsAway,
 };
 enum class MoreAttackBit {
     NotWhileMuted, FailsOnPoisoned, FailsOnRegenerating, FailsOnStunned, FailsOnMuted, PercentIsAmount,
