@@ -131,8 +131,10 @@ void serve_volume_keys() {
     music_set_volume(music_volume);
 }
 
-// The item is a copy and its menu is known by handle, because the action may close that menu.
-void choose(const MenuItemDefinition item, int menu_handle) {
+// Keeps a copy of the item and the handle of its menu, because the action may close that menu.
+void choose_item_under_cursor() {
+    const MenuItemDefinition item = *item_under_cursor();
+    const int menu_handle = open_menus.back().handle;
     if (!activate_menu_item(item, StartAs::Interruption)) return;
     apply_signed_tag(item.set_tag);
     set_tag(item.toggle_tag, !check_tag_condition(item.toggle_tag, false));
@@ -169,7 +171,7 @@ void menu_input_tick() {
     const MenuItemDefinition* item = item_under_cursor();
     if (item == nullptr || item->disabled) return;
     if (item->opens(SpecialScreen::Volume)) serve_volume_keys();
-    if (control_pressed(Control::Use)) choose(*item, open_menus.back().handle);
+    if (control_pressed(Control::Use)) choose_item_under_cursor();
 }
 
 bool menu_cursor_keys(MenuCursor& state) {
@@ -186,7 +188,9 @@ bool menu_cursor_keys(MenuCursor& state) {
     return cursor != before.cursor || state.top != before.top;
 }
 
-bool activate_menu_item(MenuItemDefinition item, StartAs manner) {
+bool activate_menu_item(const MenuItemDefinition& item, StartAs manner) {
+    // Settled first: the item may be gone once its action has begun.
+    const bool used = !item.is_unselectable_caption() && !item.opens(SpecialScreen::Volume);
     switch (item.type) {
     case MenuItemType::Caption: break;
     case MenuItemType::SpecialScreen: show_special_screen(static_cast<SpecialScreen>(item.subtype)); break;
@@ -196,7 +200,7 @@ bool activate_menu_item(MenuItemDefinition item, StartAs manner) {
         break;
     case MenuItemType::Script: start_item_script(item, manner); break;
     }
-    return !item.is_unselectable_caption() && !item.opens(SpecialScreen::Volume);
+    return used;
 }
 
 }  // namespace mirabolt

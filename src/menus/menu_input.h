@@ -17,8 +17,8 @@ void menu_input_tick();
 // True when the cursor or the view moved.
 bool menu_cursor_keys(MenuCursor& state);
 
-// True when the item counts as used. It takes a copy, because the action may close the item's menu. The
+// True when the item counts as used. The action may close the item's menu, and the item with it. The
 // player's choice starts a script as an interruption, a script's as a call.
-bool activate_menu_item(MenuItemDefinition item, StartAs manner);
+bool activate_menu_item(const MenuItemDefinition& item, StartAs manner);
 
 }  // namespace mirabolt
