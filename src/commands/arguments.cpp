@@ -1,9 +1,9 @@
 #include "commands/arguments.h"
 
 #include "gamedata/formations.h"
-#include "gamedata/general.h"
 #include "gamedata/text_utilities.h"
 #include "world/party.h"
+#include "world/saved_games.h"
 
 namespace mirabolt {
 namespace {
@@ -17,7 +17,7 @@ bool check_menu_slot(const Call& call, int slot) {
 }  // namespace
 
 std::optional<int> check_item_arg(const Call& call, int n) {
-    return call.arg_in(n, 0, record_count(Gen::LastItem) - 1, "item ID");
+    return check_record_arg(call, n, Gen::LastItem, "item ID");
 }
 
 std::optional<int> check_party_slot_arg(const Call& call, int n, int lowest) {
@@ -45,7 +45,7 @@ bool check_menu_item_place(const Call& call, MenuItemPlace place) {
 }
 
 std::optional<int> check_formation_arg(const Call& call, int n) {
-    return call.arg_in(n, 0, record_count(Gen::LastFormation) - 1, "formation ID");
+    return check_record_arg(call, n, Gen::LastFormation, "formation ID");
 }
 
 std::optional<FormationSlotArgs> check_formation_slot_args(const Call& call, int n) {
@@ -54,6 +54,26 @@ std::optional<FormationSlotArgs> check_formation_slot_args(const Call& call, int
     const std::optional<int> slot = call.arg_in(n + 1, 0, formation_slot_count - 1, "formation slot");
     if (!slot) return std::nullopt;
     return FormationSlotArgs{*formation, *slot};
+}
+
+std::optional<int> check_record_arg(const Call& call, int n, Gen last, std::string_view what) {
+    return call.arg_in(n, 0, record_count(last) - 1, what);
+}
+
+std::optional<int> record_arg(const Call& call, int n, Gen last) {
+    return call.arg_in(n, 0, record_count(last) - 1);
+}
+
+std::optional<int> party_slot_arg(const Call& call, int n) {
+    return call.arg_in(n, 0, last_party_slot);
+}
+
+int clamped_party_slot_arg(const Call& call, int n) {
+    return clamp_int(call.arg(n), 0, last_party_slot);
+}
+
+std::optional<int> save_slot_arg(const Call& call, int n) {
+    return from_plus_one(call.arg_in(n, 1, script_save_slot_count).value_or(0));
 }
 
 }  // namespace mirabolt

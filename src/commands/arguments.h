@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "commands/call.h"
+#include "gamedata/general.h"
 #include "menus/menu_stack.h"
 #include "script/strings.h"
 
@@ -14,7 +15,10 @@ namespace mirabolt {
 
 std::optional<int> check_item_arg(const Call& call, int n);
 
-// Some commands take -1 as well, for the whole party.
+// What some commands take in place of a party slot, and in place of the number of one of several finds.
+constexpr int whole_party = -1;
+constexpr int count_them = -1;
+
 std::optional<int> check_party_slot_arg(const Call& call, int n, int lowest = 0);
 
 ScriptString* check_string_arg(const Call& call, int n);
@@ -35,5 +39,17 @@ struct FormationSlotArgs {
 
 // The slot is the argument after the formation.
 std::optional<FormationSlotArgs> check_formation_slot_args(const Call& call, int n);
+
+// For any other kind of record, given the word of `gen` that holds the last one.
+std::optional<int> check_record_arg(const Call& call, int n, Gen last, std::string_view what);
+
+// The commands that use these log nothing.
+
+std::optional<int> record_arg(const Call& call, int n, Gen last);
+std::optional<int> party_slot_arg(const Call& call, int n);
+int clamped_party_slot_arg(const Call& call, int n);
+
+// Scripts count save slots from 1.
+std::optional<int> save_slot_arg(const Call& call, int n);
 
 }  // namespace mirabolt

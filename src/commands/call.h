@@ -28,6 +28,8 @@ public:
 
     void answer(int value) { outcome_.result = value; }
     void answer_truth(bool truth) { answer(truth ? 1 : 0); }
+    // Whatever is looked for and not found is -1 to a script.
+    void answer_found(std::optional<int> found) { answer(found.value_or(-1)); }
     // Scripts compare exactly, and a few commands have always said -1 for yes.
     void answer_negative_truth(bool truth) { answer(truth ? -1 : 0); }
 

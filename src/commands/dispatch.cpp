@@ -15,6 +15,23 @@ struct Family {
 };
 
 constexpr Family families[] = {
+    {event_commands, Dispatcher::Main},
+    {tile_commands, Dispatcher::Main},
+    {screen_commands, Dispatcher::Main},
+    {menu_commands, Dispatcher::Main},
+    {menu_item_commands, Dispatcher::Main},
+    {equipment_commands, Dispatcher::Main},
+    {casting_commands, Dispatcher::Main},
+    {equipment_query_commands, Dispatcher::Builtin},
+    {spell_commands, Dispatcher::Builtin},
+    {party_query_commands, Dispatcher::Builtin},
+    {item_commands, Dispatcher::Builtin},
+    {formation_commands, Dispatcher::Builtin},
+    {variable_commands, Dispatcher::Builtin},
+    {time_commands, Dispatcher::Builtin},
+    {party_commands, Dispatcher::Hero},
+    {hero_stat_commands, Dispatcher::Hero},
+    {hero_screen_commands, Dispatcher::Hero},
     {waiting_commands, Dispatcher::Builtin},
 };
 

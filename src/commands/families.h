@@ -1,10 +1,26 @@
-// The families of commands. Each is defined in the file of its name, and listed in dispatch.cpp.
+// The families of commands. Each is listed in dispatch.cpp, and defined in the file of its name or in
+// that of the family which it shares a line with.
 #pragma once
 
 #include "commands/call.h"
 
 namespace mirabolt {
 
+extern const CommandTable event_commands;
+extern const CommandTable tile_commands;
+extern const CommandTable screen_commands, hero_screen_commands;
+extern const CommandTable menu_commands;
+extern const CommandTable menu_item_commands;
+
+extern const CommandTable party_commands, party_query_commands;
+extern const CommandTable hero_stat_commands;
+extern const CommandTable spell_commands, casting_commands;
+extern const CommandTable equipment_commands, equipment_query_commands;
+extern const CommandTable item_commands;
+extern const CommandTable formation_commands;
+
+extern const CommandTable variable_commands;
+extern const CommandTable time_commands;
 extern const CommandTable waiting_commands;
 
 }  // namespace mirabolt

@@ -72,8 +72,12 @@ bool MapGeneralData::draws_layer(int layer) const {
     return in_range(layer, 1, map_layer_count - 1) && ((*this)[Gmap::LayerBits] >> (layer - 1) & 1) != 0;
 }
 
+std::optional<int> MapGeneralData::own_tileset(int layer) const {
+    return from_plus_one((*this)[tileset_word_of(layer)]);
+}
+
 int MapGeneralData::layer_tileset(int layer) const {
-    return from_plus_one((*this)[tileset_word_of(layer)]).value_or((*this)[Gmap::Tileset]);
+    return own_tileset(layer).value_or((*this)[Gmap::Tileset]);
 }
 
 void MapGeneralData::set_layer_tileset(int layer, std::optional<int> tileset) {

@@ -67,6 +67,7 @@ struct MapGeneralData : EnumArray<Gmap, int, gmap_word_count> {
 
     // Layers count 0..2. Layer 0 is always drawn, and a layer without a tileset has the map's.
     bool draws_layer(int layer) const;
+    std::optional<int> own_tileset(int layer) const;
     int layer_tileset(int layer) const;
     void set_layer_tileset(int layer, std::optional<int> tileset);
 };

@@ -33,4 +33,7 @@ bool is_spell_list_hidden(int slot, const HeroDef& definition, int list);
 // the hero did not know it there yet. An empty slot is logged.
 bool trylearn(int slot, int attack, std::optional<int> learn_level = std::nullopt);
 
+// Whether `trylearn` would teach it to a hero who is there.
+bool can_learn_spell(const PartySlot& hero, int attack, std::optional<int> learn_level);
+
 }  // namespace mirabolt

@@ -64,11 +64,14 @@ void reload_party_walkabouts() {
     }
 }
 
+void reload_npc_sprite(int definition) {
+    const NPCDefinition& npc = npc_defs[definition];
+    npc_sprites[definition] = load_sprite(SpriteType::Walkabout, npc.picture, npc.palette);
+}
+
 void load_npc_sprites() {
     reload_party_walkabouts();
-    for (int i = 0; i < npc_definition_count; ++i) {
-        npc_sprites[i] = load_sprite(SpriteType::Walkabout, npc_defs[i].picture, npc_defs[i].palette);
-    }
+    for (int definition = 0; definition < npc_definition_count; ++definition) reload_npc_sprite(definition);
 }
 
 void release_walkabouts() {

@@ -21,6 +21,9 @@ inline std::array<Sprite, npc_definition_count> npc_sprites;
 // After any change of who is in the active party, or of how they look.
 void reload_party_walkabouts();
 
+// After a change of that definition's picture or palette.
+void reload_npc_sprite(int definition);
+
 // The party's and those of all the NPC definitions.
 void load_npc_sprites();
 

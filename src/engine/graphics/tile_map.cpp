@@ -11,7 +11,6 @@ namespace {
 
 constexpr int tiles_per_page_row = page_width / tile_size;
 constexpr int tile_area = tile_size * tile_size;
-constexpr int animated_range_size = 48;
 constexpr int second_animated_range = tiles_per_tileset + animated_range_size;
 
 struct AttachedMap {

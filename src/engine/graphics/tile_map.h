@@ -42,6 +42,7 @@ constexpr int wrap_around = -1;
 void map_set_edge_tile(int tile);
 
 // Tiles 160..207 and 208..255 are the two animated ranges: each shows the plain tile its offset leads to.
+constexpr int animated_range_size = 48;
 void map_set_anim_offsets(int first, int second);
 int map_animated_tile(int tile);
 
