@@ -22,5 +22,16 @@ extern const CommandTable formation_commands;
 extern const CommandTable variable_commands;
 extern const CommandTable time_commands;
 extern const CommandTable waiting_commands;
+extern const CommandTable string_commands;
+extern const CommandTable sprite_commands;
+extern const CommandTable slice_commands;
+extern const CommandTable rect_and_text_commands;
+extern const CommandTable sound_commands;
+extern const CommandTable palette_commands;
+extern const CommandTable input_commands;
+extern const CommandTable walkabout_commands;
+extern const CommandTable npc_instance_commands;
+extern const CommandTable camera_commands;
+extern const CommandTable general_data_commands;
 
 }  // namespace mirabolt

@@ -20,6 +20,11 @@ constexpr Direction turned(Direction direction, int quarter_turns) {
     return static_cast<Direction>(((to_int(direction) & 3) + (quarter_turns & 3)) & 3);
 }
 
+// How scripts name a direction: the sign is dropped, and the rest counts round.
+constexpr Direction direction_from_magnitude(int number) {
+    return static_cast<Direction>(number % direction_count * sign_of(number));
+}
+
 constexpr Direction opposite(Direction direction) {
     return turned(direction, 2);
 }

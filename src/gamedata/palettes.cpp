@@ -139,11 +139,13 @@ bool SaveUIColors(const UIColorSet& colours, int palette) {
 
 void use_builtin_palette() {
     master_palette = builtin_master_palette();
+    script_written_colours.reset();
     ui_colors = default_ui_colors();
 }
 
 void use_master_palette(int number) {
     master_palette = loadpalette(number);
+    script_written_colours.reset();
     ui_colors = LoadUIColors(max_int(number, 0));
 }
 

@@ -1,6 +1,7 @@
 // Master palettes, and the interface colours that go with each.
 #pragma once
 
+#include <bitset>
 #include <optional>
 
 #include "engine/backend/display_types.h"
@@ -11,6 +12,9 @@ namespace mirabolt {
 
 // Changes reach the screen through `set_display_palette` or a fade.
 inline Palette master_palette{};
+
+// An entry that a script has written whole reads back with its top byte set, until a palette is loaded.
+inline std::bitset<palette_size> script_written_colours;
 
 // The colours used while no game is open; `default_ui_colors` are chosen from these.
 Palette builtin_master_palette();

@@ -4,6 +4,7 @@
 
 #include "engine/base/debug_log.h"
 #include "gamedata/text_utilities.h"
+#include "script/errors.h"
 #include "script/interpreter.h"
 #include "slices/slice_tree.h"
 
@@ -14,7 +15,9 @@ constexpr int table_growth = 32;
 
 // The lowest handle whose entry is `slice`; one past the table when there is none.
 int handle_holding(const Slice* slice) {
-    return static_cast<int>(std::ranges::find(plotslice_table, slice, &SliceRef::get) - plotslice_table.begin()) + 1;
+    return static_cast<int>(std::ranges::find(plotslice_table, slice, &SliceRef::get) -
+                            plotslice_table.begin()) +
+           1;
 }
 
 Slice* refuse_handle(int handle, std::string_view command, std::string_view complaint) {
@@ -35,6 +38,15 @@ Slice* valid_wrapping_text(Slice* slice, int handle, std::string_view command) {
         debug("{}: text slice handle {} cannot be resized unless wrap is enabled", command, handle);
     }
     return text != nullptr && text->wrap ? slice : nullptr;
+}
+
+std::int64_t characters_in_slices_other_than(const Slice& excepted) {
+    std::int64_t total = 0;
+    for (Slice* slice : plotslice_table) {
+        const TextSliceData* text = TextSliceDataOf(slice);
+        if (text != nullptr && slice != &excepted) total += size_of(text->text);
+    }
+    return total;
 }
 
 std::string sprite_context(std::string_view operation, SpriteType type) {
@@ -116,9 +128,26 @@ bool valid_spriteslice_dat(const Slice* slice) {
     return false;
 }
 
+Slice* new_script_slice(SliceType type) {
+    if (slices_in_use() < most_script_slices) return NewSliceByType(type, ScriptLayerSlice);
+    Scripterr("Out of memory: there may be at most {} slices", most_script_slices);
+    return nullptr;
+}
+
+void set_script_slice_text(Slice& slice, const std::string& text) {
+    // Every slice there can be could hold a text this short, so the usual ones need no counting.
+    const bool is_short = size_of(text) <= most_slice_characters / most_script_slices;
+    if (is_short || characters_in_slices_other_than(slice) + size_of(text) <= most_slice_characters) {
+        ChangeTextSlice(&slice, {.text = text});
+    } else {
+        Scripterr("Out of memory: slices may hold at most {} characters", most_slice_characters);
+    }
+}
+
 int load_sprite_plotslice(SpriteType type, int picture, int palette) {
     if (!check_sprite_number(type, picture, sprite_context("load_sprite_plotslice", type))) return 0;
-    Slice* sprite = NewSliceByType(SliceType::Sprite, ScriptLayerSlice);
+    Slice* sprite = new_script_slice(SliceType::Sprite);
+    if (sprite == nullptr) return 0;
     ChangeSpriteSlice(sprite, {.type = type, .picture = picture, .palette = palette});
     return new_plotslice_handle(*sprite);
 }

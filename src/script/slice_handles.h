@@ -33,6 +33,13 @@ Slice* valid_resizeable_slice(int handle, std::string_view command, bool fill_al
 
 bool valid_spriteslice_dat(const Slice* slice);
 
+// The ways for a script to take up memory with slices. Past these limits it is taken to be running away: it
+// gets a script error, and no slice or no new text.
+constexpr int most_script_slices = 100'000;
+constexpr int most_slice_characters = 1 << 24;
+Slice* new_script_slice(SliceType type);
+void set_script_slice_text(Slice& slice, const std::string& text);
+
 // Makes a sprite in the script layer and gives its handle; logs a picture that the game lacks and gives 0.
 int load_sprite_plotslice(SpriteType type, int picture, int palette);
 

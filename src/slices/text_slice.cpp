@@ -114,6 +114,7 @@ void ChangeTextSlice(Slice* slice, const TextSliceChange& change) {
     TextSliceData& text = *TextSliceDataOf(slice);
 
     if (change.text && *change.text != keep_text_marker) text.text = *change.text;
+    text.text.shrink_to_fit();  // scripts are limited by the characters that their slices hold
     take_change(text.colour, change.colour, 0);
     take_change(text.background, change.background, 0);
     text.outline = change.outline.value_or(text.outline);

@@ -37,4 +37,9 @@ void menu_sound(Gen sound) {
     menu_sound(gen_reference(sound));
 }
 
+std::optional<int> sfx_from_slot(int number) {
+    if (!sound_slot_mode) return number;
+    return is_index_of(sound_slots, number) ? sound_slots[number] : 0;
+}
+
 }  // namespace mirabolt

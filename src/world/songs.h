@@ -1,6 +1,7 @@
-// The song that is playing, and the sounds of the menus.
+// The song that is playing, the sounds of the menus, and the slots through which old scripts play theirs.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "gamedata/general.h"
@@ -22,5 +23,13 @@ void menu_sound(std::optional<int> effect);
 
 // The same for one of the game's own sounds: `menu_sound(Gen::AcceptSound)`.
 void menu_sound(Gen sound);
+
+// Once a script has loaded an effect into a slot, scripts name slots instead of effects. That lasts until
+// the program ends, whatever games come after.
+inline bool sound_slot_mode = false;
+inline std::array<std::optional<int>, 8> sound_slots;
+
+// Nothing for an empty slot. A number that is no slot stands for effect 0.
+std::optional<int> sfx_from_slot(int number);
 
 }  // namespace mirabolt

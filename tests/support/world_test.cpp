@@ -21,6 +21,8 @@ WorldTest::WorldTest() {
     clear_controls();
     clear_tag_caches();
     current_song.reset();
+    sound_slot_mode = false;
+    sound_slots = {};
     playtime_last_second = 0;
 }
 
