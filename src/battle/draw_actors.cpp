@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "battle/drawing.h"
-#include "engine/graphics/text_drawing.h"
+#include "menus/screen_parts.h"
 
 namespace mirabolt {
 namespace {
@@ -37,8 +37,7 @@ void draw_actor(const BattleActor& actor, bool is_enemy) {
 
 void draw_damage_caption(DamageCaption& caption) {
     if (caption.ticks == 0) return;
-    const int x = caption.x - size_of(caption.text) * glyph_size / 2;
-    print_text_outlined(caption.text, x, caption.y, caption.colour, drawing_page);
+    print_from(caption.text, caption.x - width_of(caption.text) / 2, caption.y, caption.colour);
     caption.y -= damage_caption_rise;
     if (--caption.ticks == 0) caption.colour = DamageCaption::usual_colour;
 }
@@ -47,7 +46,8 @@ void draw_damage_caption(DamageCaption& caption) {
 
 void draw_battle_sprites(Battle& battle) {
     auto back_to_front = battle_slots;
-    std::ranges::sort(back_to_front, {}, [&](int slot) { return std::pair(battle.actors[slot].bottom(), slot); });
+    std::ranges::sort(back_to_front, {},
+                      [&](int slot) { return std::pair(battle.actors[slot].bottom(), slot); });
     for (int slot : back_to_front) draw_actor(battle.actors[slot], is_enemy_slot(slot));
     for (Fighter& fighter : battle.fighters) draw_damage_caption(fighter.damage_caption);
 }

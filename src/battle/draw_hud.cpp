@@ -10,7 +10,7 @@
 #include "engine/graphics/text_drawing.h"
 #include "gamedata/boxes.h"
 #include "gamedata/global_texts.h"
-#include "gamedata/widgets.h"
+#include "menus/screen_parts.h"
 #include "script/strings.h"
 #include "world/timers.h"
 
@@ -23,7 +23,8 @@ constexpr double meter_per_pixel = 7.7;
 constexpr int full_hp_bar = 87;
 
 void draw_bar_frame(int x, int y, int full_width) {
-    edgeboxstyle(x - 1, y - 1, full_width + 2, bar_height + 2, 0, drawing_page, BoxFill::Translucent, BoxBorder::None);
+    edgeboxstyle(x - 1, y - 1, full_width + 2, bar_height + 2, 0, drawing_page, BoxFill::Translucent,
+                 BoxBorder::None);
 }
 
 void draw_ready_bar(const Battle& battle, int slot, int y) {
@@ -31,7 +32,8 @@ void draw_ready_bar(const Battle& battle, int slot, int y) {
     draw_bar_frame(2, y, full_ready_bar);
     if (!hero.alive()) return;
 
-    const bool waits_to_attack = hero.attack_delay > 0 || hero.queued_attack || battle.state.is_attacking(slot);
+    const bool waits_to_attack =
+        hero.attack_delay > 0 || hero.queued_attack || battle.state.is_attacking(slot);
     const int width = waits_to_attack ? full_ready_bar : round_int(hero.ready_meter / meter_per_pixel);
     const Ui colour = hero.ready && !waits_to_attack ? Ui::ReadyMeterFull : Ui::ReadyMeter;
     fill_rect(2, y, width, bar_height, ui_colors[colour], drawing_page);
@@ -40,7 +42,8 @@ void draw_ready_bar(const Battle& battle, int slot, int y) {
 // The bar creeps toward the HP, and blinks while that is above the maximum.
 void draw_hp_bar(Battle& battle, int slot, int y) {
     const FighterStats& stats = battle.fighters[slot].stats;
-    const int goal = floor_int(static_cast<double>(full_hp_bar) / std::max(stats.maximum[Stat::Hp], 1) * stats.hp());
+    const int goal =
+        floor_int(static_cast<double>(full_hp_bar) / std::max(stats.maximum[Stat::Hp], 1) * stats.hp());
     int& width = battle.party[slot].hp_bar_width;
     width += sign_of(goal - width);
 
@@ -53,7 +56,7 @@ void draw_status_glyphs(const FighterStats& stats, int y, int colour) {
     int x = 217;
     for (const StatusGlyph& glyph : status_glyphs) {
         if (!stats.has_status(glyph.status)) continue;
-        print_text_outlined(std::string(1, static_cast<char>(gen[glyph.character])), x, y, colour, drawing_page);
+        print_from(std::string(1, static_cast<char>(gen[glyph.character])), x, y, colour);
         x -= glyph_size;
     }
 }
@@ -65,9 +68,10 @@ void draw_status_row(Battle& battle, int slot) {
 
     const FighterStats& stats = battle.fighters[slot].stats;
     const std::string& name = battle.actors[slot].name;
-    const int colour = battle.menus.owner == slot ? blinking(Ui::Selected, battle.blink) : ui_colors[Ui::Entry];
-    print_text_outlined(name, 128 - glyph_size * size_of(name), y, colour, drawing_page);
-    print_text_outlined(fmt::format("{}/{}", stats.hp(), stats.maximum[Stat::Hp]), 136, y, colour, drawing_page);
+    const int colour =
+        battle.menus.owner == slot ? blinking(Ui::Selected, battle.blink) : ui_colors[Ui::Entry];
+    print_ending_at(name, 128, y, colour);
+    print_from(fmt::format("{}/{}", stats.hp(), stats.maximum[Stat::Hp]), 136, y, colour);
     draw_status_glyphs(stats, y, colour);
 }
 
@@ -79,7 +83,7 @@ void draw_caption(BattleCaption& caption) {
         return;
     }
     centerbox(160, 186, 310, 16, 1, drawing_page);
-    print_text_outlined(caption.text, centered_text_x(caption.text, 160), 181, ui_colors[Ui::Text], drawing_page);
+    print_centred(caption.text, 160, 181);
 }
 
 void draw_cannot_run(Battle& battle) {
@@ -87,15 +91,14 @@ void draw_cannot_run(Battle& battle) {
     --battle.escape.cannot_run_ticks;
     const std::string text = global_text(texts::cannot_run);
     centerbox_fuzzy(160, 190, 100, 16, 3, drawing_page);
-    print_text_outlined(text, 160 - size_of(text) * glyph_size / 2, 185, blinking(Ui::Selected, battle.blink),
-                        drawing_page);
+    print_from(text, 160 - width_of(text) / 2, 185, blinking(Ui::Selected, battle.blink));
 }
 
 void draw_first_timer() {
     for (const ScriptTimer& timer : timers) {
         if (timer.speed <= 0 || !timer.string || timer.flags == 0) continue;
         const std::string& text = string_registers[*timer.string].text;
-        print_text_outlined(text, page_width - 10 * size_of(text), 185, ui_colors[Ui::Text], drawing_page);
+        print_from(text, page_width - 10 * size_of(text), 185);
         return;
     }
 }
@@ -111,10 +114,10 @@ void draw_debug_row(const Battle& battle, int slot) {
                                    battle.menus.target.valid.test(slot), fighter.stats.hp(), actor.dying);
     if (is_enemy_slot(slot)) {
         const int spawn = to_plus_one(battle.enemy_in(slot).spawns.on_hit_without_element);
-        print_text_outlined(int_text_spaced(spawn), 0, y, colour, drawing_page);
+        print_from(int_text_spaced(spawn), 0, y, colour);
         text += fmt::format(" fm={}", to_plus_one(battle.formation.slots[formation_entry_of(slot)].enemy));
     }
-    print_text_outlined(text, 20, y, colour, drawing_page);
+    print_from(text, 20, y, colour);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 #include "battle/drawing.h"
 #include "engine/graphics/primitives.h"
-#include "engine/graphics/text_drawing.h"
 #include "gamedata/boxes.h"
 #include "gamedata/global_texts.h"
+#include "menus/screen_parts.h"
 #include "menus/scrollbar.h"
 #include "world/inventory.h"
 
@@ -23,24 +23,22 @@ struct EntryLook {
 
 void draw_entry(const Battle& battle, std::string_view text, int x, int y, EntryLook look) {
     if (look.under_cursor) {
-        set_text_colours(blinking(look.usable ? Ui::Selected : Ui::SelectedDisabled, battle.blink),
-                         ui_colors[Ui::Highlight]);
+        print_plain(text, x, y, blinking(look.usable ? Ui::Selected : Ui::SelectedDisabled, battle.blink),
+                    ui_colors[Ui::Highlight]);
     } else {
-        set_text_colours(ui_colors[look.usable ? Ui::Entry : Ui::Disabled], 0);
+        print_plain(text, x, y, ui_colors[look.usable ? Ui::Entry : Ui::Disabled]);
     }
-    print_text(text, x, y, drawing_page);
 }
 
 void draw_description(std::string_view text, int x, int y) {
-    set_text_colours(ui_colors[Ui::Description], 0);
-    print_text(text, x, y, drawing_page);
+    print_plain(text, x, y, ui_colors[Ui::Description]);
 }
 
 // Centred over the actor, so far above its top.
 void draw_label(const Battle& battle, std::string_view text, int slot, int rise) {
     const BattleActor& actor = battle.actors[slot];
-    const int x = round_int(actor.centre_x()) - size_of(text) * glyph_size / 2;
-    print_text_outlined(text, x, actor.y - rise, blinking(Ui::Selected, battle.blink), drawing_page);
+    const int x = round_int(actor.centre_x()) - width_of(text) / 2;
+    print_from(text, x, actor.y - rise, blinking(Ui::Selected, battle.blink));
 }
 
 void draw_action_menu(const Battle& battle, const HeroActions& menu) {
@@ -56,7 +54,7 @@ void draw_action_menu(const Battle& battle, const HeroActions& menu) {
 void draw_spell_details(const BattleSpell& spell) {
     if (!spell.description.empty()) fill_rect(5, 74, 311, 1, ui_colors[ui_box_edge(0)], drawing_page);
     draw_description(spell.description, 9, 77);
-    draw_description(spell.cost, 308 - glyph_size * size_of(spell.cost), 90);
+    draw_description(spell.cost, 308 - width_of(spell.cost), 90);
 }
 
 void draw_spell_menu(const Battle& battle) {
@@ -117,7 +115,8 @@ void draw_battle_menus(const Battle& battle) {
         draw_target_pointers(battle);
         return;
     }
-    if (!has_option(GameOption::HideBattleCursor)) draw_label(battle, pointer_glyph, *menus.owner, battle.blink ? 3 : 5);
+    if (!has_option(GameOption::HideBattleCursor))
+        draw_label(battle, pointer_glyph, *menus.owner, battle.blink ? 3 : 5);
     if (menus.mode == BattleMenuMode::Spells) draw_spell_menu(battle);
     if (menus.mode == BattleMenuMode::Items) draw_item_menu(battle);
 }

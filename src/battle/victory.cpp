@@ -2,11 +2,10 @@
 
 #include <fmt/core.h>
 
-#include "engine/graphics/text_drawing.h"
 #include "gamedata/boxes.h"
 #include "gamedata/global_texts.h"
 #include "gamedata/names.h"
-#include "gamedata/widgets.h"
+#include "menus/screen_parts.h"
 #include "world/controls.h"
 #include "world/inventory.h"
 #include "world/levels.h"
@@ -26,8 +25,9 @@ void take_refill(FighterStats& fighter, const HeroStats& hero, Stat stat) {
 }
 
 void share_experience(Battle& battle) {
-    const FighterSet sharers =
-        has_option(GameOption::DeadHeroesShareExperience) ? battle.present_heroes() : battle.living() & hero_side;
+    const FighterSet sharers = has_option(GameOption::DeadHeroesShareExperience)
+                                   ? battle.present_heroes()
+                                   : battle.living() & hero_side;
     int& share = battle.spoils.experience;
     if (sharers.any()) share = round_int(static_cast<double>(share) / count_set_flags(sharers));
 
@@ -42,7 +42,8 @@ void share_experience(Battle& battle) {
 Lines reward_lines(const Spoils& spoils) {
     Lines lines;
     const auto add = [&](const GlobalText& verb, int amount, const GlobalText& unit, int y) {
-        if (amount > 0) lines.push_back({fmt::format("{} {} {}!", global_text(verb), amount, global_text(unit)), y});
+        if (amount > 0)
+            lines.push_back({fmt::format("{} {} {}!", global_text(verb), amount, global_text(unit)), y});
     };
     add(texts::found_gold, spoils.gold, texts::victory_gold, 16);
     add(texts::gained, spoils.experience, texts::victory_exp, 28);
@@ -70,7 +71,8 @@ Lines next_spell_line(VictoryState& victory) {
         const int place = index % spells_per_list;
         const std::optional<int> spell = hero.spell[list][place];
         if (!spell || !hero.learnmask[list][place]) continue;
-        return {{fmt::format("{} {} {}", hero.name, global_text(texts::learned), attack_name(*spell)), lone_line_y}};
+        return {{fmt::format("{} {} {}", hero.name, global_text(texts::learned), attack_name(*spell)),
+                 lone_line_y}};
     }
     return {};
 }
@@ -80,8 +82,9 @@ Lines hand_over_next_item(VictoryState& victory, const Spoils& spoils) {
     if (!is_index_of(spoils.items, victory.next_item)) return {};
     const FoundItem& found = spoils.items[victory.next_item++];
     get_item(found.item, found.count);
-    const std::string lead = found.count == 1 ? global_text(texts::found_a)
-                                              : fmt::format("{} {}", global_text(texts::found_several), found.count);
+    const std::string lead = found.count == 1
+                                 ? global_text(texts::found_a)
+                                 : fmt::format("{} {}", global_text(texts::found_several), found.count);
     return {{lead + " " + item_name(found.item), lone_line_y}};
 }
 
@@ -98,9 +101,7 @@ Lines next_page(VictoryState& victory, const Spoils& spoils) {
 
 void draw_page(const VictoryState& victory) {
     if (victory.box_shown) centerbox_fuzzy(160, 30, 280, 50, 1, drawing_page);
-    for (const VictoryLine& line : victory.lines) {
-        print_text_outlined(line.text, centered_text_x(line.text, 160), line.y, ui_colors[Ui::Text], drawing_page);
-    }
+    for (const VictoryLine& line : victory.lines) print_centred(line.text, 160, line.y);
 }
 
 void go_to_next_stage(VictoryState& victory) {

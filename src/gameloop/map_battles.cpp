@@ -1,5 +1,6 @@
 #include "gameloop/map_battles.h"
 
+#include "battle/battle.h"
 #include "script/instances.h"
 #include "world/current_map.h"
 #include "world/encounters.h"
@@ -9,8 +10,8 @@
 
 namespace mirabolt {
 
-void fight_on_map([[maybe_unused]] int formation, BattleCause cause) {
-    game_over = false;
+void fight_on_map(int formation, BattleCause cause) {
+    current_map.last_battle_won = run_battle(formation);
     if (cause == BattleCause::Random) rearm_finished_timers();
     enter_map(MapEntry::AfterBattle);
     restart_battle_countdown();

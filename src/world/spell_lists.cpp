@@ -30,7 +30,8 @@ std::vector<SpellPlace> places_to_learn(const PartySlot& hero, int attack, std::
 }  // namespace
 
 int count_list_spells(int slot, int list) {
-    return static_cast<int>(std::ranges::count_if(heroes[slot].spell[list], &std::optional<int>::has_value));
+    const auto known = [](std::optional<int> spell) { return spell.has_value(); };
+    return static_cast<int>(std::ranges::count_if(heroes[slot].spell[list], known));
 }
 
 bool is_spell_list_hidden(int slot, const HeroDef& definition, int list) {
