@@ -49,13 +49,29 @@ TEST_F(EventCommandsTest, DoorsAndTeleportsWaitForTheNewMap) {
     EXPECT_EQ(trail_position(trail_length - 1), (MapPoint{60, 80}));
 }
 
-TEST_F(EventCommandsTest, BattlesAndTheEndOfTheGame) {
+TEST_F(EventCommandsTest, ABattleIsFoughtAsTheScriptSetItUp) {
+    constexpr int gold_word = 56;
+    game.enemies[0].stats.hp = 1;
     start_game();
     EXPECT_EQ(answer(cmd("fight formation", 1)), -1);
     EXPECT_EQ(pending_battle, std::nullopt);
-    EXPECT_EQ(answer(cmd("fight formation", 0)), std::nullopt);
-    EXPECT_EQ(std::exchange(pending_battle, {}), 0);
 
+    start_event_script(
+        install({cmd("write enemy data", 0, gold_word, 25), global(1) = cmd("fight formation", 0),
+                 global(2) = cmd("last formation") + 1}),
+        "test");
+    Playthrough play([] { tick(2); });
+    for (int presses = 0; presses < 500 && !play.finished(); ++presses) {
+        play.press(Key::Enter);
+        play.wait();
+    }
+    EXPECT_EQ(globals[1], 1);
+    EXPECT_EQ(globals[2], 1);
+    EXPECT_EQ(gold, 25);
+}
+
+TEST_F(EventCommandsTest, ResumesRandomBattlesAndEndsTheGame) {
+    start_game();
     for (const int id : {63, 169}) {
         current_map.battle_countdown = 0;
         run({cmd("suspend random enemies"), cmd(id)});
