@@ -65,6 +65,14 @@ bool enter_or_space_pressed() {
     return key_pressed(Key::Enter) || key_pressed(Key::Space);
 }
 
+bool plus_key_pressed() {
+    return key_pressed(Key::KeypadPlus) || key_pressed(Key::Equals);
+}
+
+bool minus_key_pressed() {
+    return key_pressed(Key::KeypadMinus) || key_pressed(Key::Minus);
+}
+
 bool move_list_cursor(int& cursor, int& top, int first, int last, int page) {
     const int old_cursor = cursor;
     const int old_top = top;

@@ -23,6 +23,10 @@ int centered_text_x(std::string_view text, int x);
 
 bool enter_or_space_pressed();
 
+// On the keypad, or in the row of digits.
+bool plus_key_pressed();
+bool minus_key_pressed();
+
 // Serves Up, Down, Page Up, Page Down, Home and End. The view shows entries top..top + page. True when the
 // cursor or the view moved.
 bool move_list_cursor(int& cursor, int& top, int first, int last, int page);

@@ -7,6 +7,7 @@
 #include "engine/graphics/ui_colors.h"
 #include "gamedata/general.h"
 #include "gamedata/widgets.h"
+#include "gameloop/debug_overlays.h"
 #include "menus/menu_drawing.h"
 #include "script/debugger.h"
 #include "script/strings.h"
@@ -71,6 +72,8 @@ void draw_map_name() {
 }
 
 void draw_debug_overlays() {
+    if (npc_debug_overlay) npc_id_overlay_draw();
+    if (tag_debug_overlay) tag_debug_overlay_draw();
     if (debugger_mode != DebuggerMode::Off) script_debug_screen(DebugScreen::Overlay);
 }
 

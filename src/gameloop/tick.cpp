@@ -7,6 +7,7 @@
 #include "gamedata/general.h"
 #include "gamedata/maps.h"
 #include "gamedata/widgets.h"
+#include "gameloop/debug_keys.h"
 #include "gameloop/frame.h"
 #include "gameloop/game_start.h"
 #include "gameloop/map_battles.h"
@@ -159,6 +160,7 @@ void advance_world() {
     hero_movement();
     npc_movement();
 
+    serve_debug_keys();
     serve_queued_load();
     serve_random_battle();
     serve_defeat();
