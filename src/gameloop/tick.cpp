@@ -75,7 +75,7 @@ void serve_queued_actions() {
 }
 
 void serve_scripts() {
-    if (const int script = gmap[Gmap::OnKeyScript]; script > 0) check_onkey_trigger(script);
+    if (const int script = gmap[Gmap::OnKeyScript]; script != 0) check_onkey_trigger(script);
     if (debugger_mode == DebuggerMode::Interactive) debugger_gate(DebugEvent::TickStart);
     run_scripts();
     serve_queued_actions();

@@ -20,6 +20,11 @@ bool any_key_but_esc_pressed() {
     return false;
 }
 
+void show_title_picture() {
+    copy_page_rows(Page::Backdrop, drawing_page);
+    flip_pages();
+}
+
 }  // namespace
 
 bool title_screen() {
@@ -27,16 +32,18 @@ bool title_screen() {
     play_title_song();
     latch_keys();
 
-    for (bool faded_in = false;; faded_in = true) {
+    // Lit before any key counts: the load menu that follows does not fade in by itself.
+    show_title_picture();
+    fade_in_screen();
+
+    while (true) {
         setwait(tick_ms);
         latch_keys();
         read_controls();
         if (control_pressed(Control::Menu)) return false;
         if (control_pressed(Control::Use) || any_key_but_esc_pressed() || joystick_starts_game()) return true;
 
-        copy_page_rows(Page::Backdrop, drawing_page);
-        flip_pages();
-        if (!faded_in) fade_in_screen();
+        show_title_picture();
         dowait();
     }
 }

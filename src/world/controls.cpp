@@ -46,7 +46,7 @@ void read_keyboard_controls() {
 std::string first_free_screenshot_path() {
     const std::string base = strip_extension(game_source_path);
     for (int number = 0;; ++number) {
-        const std::string path = fmt::format("{}{:04}.bmp", base, number);
+        std::string path = fmt::format("{}{:04}.bmp", base, number);
         if (number == last_screenshot_number || !file_exists(path)) return path;
     }
 }

@@ -56,7 +56,7 @@ void count_step_toward_battle() {
 }
 
 bool random_battle_due() {
-    return current_map.battle_countdown <= 0 && !is_suspended(Suspend::RandomBattles) &&
+    return current_map.battle_countdown == 0 && !is_suspended(Suspend::RandomBattles) &&
            (!veh.riding || veh.allows_random_battles());
 }
 

@@ -60,7 +60,7 @@ void check_step(int hero) {
     if (!is_suspended(Suspend::HeroWalls)) {
         wall_check(walker, veh.riding ? veh.blocked_by : VehiclePassMode::None);
     }
-    if (!is_suspended(Suspend::Obstruction) && !veh.stages.any()) bump_into_npcs(hero);
+    if (!is_suspended(Suspend::Obstruction)) bump_into_npcs(hero);
 }
 
 // During it.

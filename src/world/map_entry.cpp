@@ -74,7 +74,7 @@ void bring_in_party(MapEntry entry) {
         hero_walk_speed[0] = default_walk_speed;
     }
     if (current_map.samemap && veh.riding) {
-        std::fill_n(trail_z.begin(), walking_hero_count, veh.elevation);
+        trail_z.fill(veh.elevation);
         hero_walk_speed[0] = veh.speed;
     }
 }

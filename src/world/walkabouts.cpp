@@ -21,14 +21,14 @@ void draw_walkabout(const Sprite& sprite, int frame, MapPoint at, int height) {
     draw_sprite(sprite, frame, at.x, saturating_sub(at.y, height), drawing_page);
 }
 
-// False when the hero is in sight but has no sprite.
+// False when the hero is in sight but has no sprite. A place that nobody is in needs none.
 bool draw_hero(int hero) {
     const int entry = trail_entry_of(hero);
     const std::optional<MapPoint> at = walkabout_drawn_at(trail_position(entry));
     if (!at) return true;
     const Sprite& sprite = party_walkabouts[hero];
     draw_walkabout(sprite, walkabout_frame(trail_dir[entry], hero_frame[hero]), *at, trail_z[entry]);
-    return sprite.set != nullptr;
+    return sprite.set != nullptr || !party_slot_of_rank(hero);
 }
 
 void draw_whole_party() {

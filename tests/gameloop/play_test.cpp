@@ -1,8 +1,10 @@
 #include "support/play_test.h"
 
 #include "engine/graphics/ui_colors.h"
-#include "gamedata/palettes.h"
 #include "gamedata/general.h"
+#include "gamedata/palettes.h"
+#include "gamedata/widgets.h"
+#include "gameloop/play.h"
 #include "script/variables.h"
 #include "world/camera.h"
 #include "world/current_map.h"
@@ -16,6 +18,7 @@
 #include "world/tags.h"
 #include "world/text_box.h"
 #include "world/vehicles.h"
+#include "world/walkabouts.h"
 
 namespace mirabolt {
 namespace {
@@ -76,6 +79,18 @@ TEST_F(GameLoopTest, TheTitleWaitsForAKeyAndComesBackAfterADefeat) {
     EXPECT_TRUE(play->finished());
 }
 
+TEST_F(GameLoopTest, AButtonHeldFromBeforeTheTitleStillLeadsToALitLoadMenu) {
+    game.general.bits = {};
+    begin();
+    ASSERT_TRUE(store_saved_game(0));
+    fade_out_screen();
+    backend.joysticks[0] = JoystickReading{.buttons = 1};
+    play.emplace(play_game);
+    play->wait(3);
+    EXPECT_NE(shown_pixel(160, 30), gb::plain_backdrop_colour) << "the load menu is up";
+    EXPECT_EQ(backend.palette, master_palette);
+}
+
 TEST_F(GameLoopTest, AGameWithNoScreenToReturnToIsGivenUp) {
     start();
     quit_flag = QuitRequest::Quit;
@@ -123,7 +138,8 @@ TEST_F(GameLoopTest, StepsKeysAndNpcsStartTheirScripts) {
         game.add_script({global(1) += 1, global(2) = local(0) * 100 + local(1) * 10 + local(2)}, 3);
     map.on_key_script = game.add_script({global(3) += 1});
     map.add_npc(1, 1);
-    map.add_npc(7, 5, {.script = game.add_script({global(4) = local(0) * local(1)}, 2), .script_argument = 9});
+    map.add_npc(7, 5,
+                {.script = game.add_script({global(4) = local(0) * local(1)}, 2), .script_argument = 9});
     start();
     EXPECT_EQ(globals[1], 1) << "the start counts as a step";
     walk(Key::Right);
@@ -364,7 +380,8 @@ TEST_F(GameLoopTest, LayersAndWalkaboutsLieInTheirOrder) {
     map.walls.at(9, 5) = gb::wall::overhead;
     start();
     const auto row = [] {
-        return std::array{colour_at(5, 5), colour_at(6, 5), colour_at(7, 5), colour_at(8, 5), colour_at(9, 5)};
+        return std::array{colour_at(5, 5), colour_at(6, 5), colour_at(7, 5), colour_at(8, 5),
+                          colour_at(9, 5)};
     };
     const auto tile = gb::plain_tile_colour;
     EXPECT_EQ(row(), (std::array{walkabout_colour, tile(1), 6, tile(2), tile(3)}));
@@ -393,6 +410,22 @@ TEST_F(GameLoopTest, TheLowerHeroIsDrawnInFrontAndHarmFlashesOnce) {
     EXPECT_EQ(shown_pixel(0, 0), 33);
     play->wait();
     EXPECT_EQ(shown_pixel(0, 0), gb::plain_tile_colour(0));
+}
+
+TEST_F(GameLoopTest, AnEmptyPartyIsNotDrawnButAHeroWithoutASpriteIsAnError) {
+    static std::string error;
+    error.clear();
+    start();
+    fatal_error_screen_hook.set([](std::string_view message) { error = message; });
+    swap_party_slots(0, last_party_slot);
+    play->wait();
+    EXPECT_EQ(colour_at(5, 5), gb::plain_tile_colour(0));
+    EXPECT_EQ(error, "");
+
+    swap_party_slots(0, last_party_slot);
+    release_walkabouts();
+    play->wait();
+    EXPECT_EQ(error, "cathero: hero sprite missing!");
 }
 
 TEST_F(GameLoopTest, TheMapsNameShowsForItsTicks) {

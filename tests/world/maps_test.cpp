@@ -98,6 +98,7 @@ TEST_F(MapTest, ARideOutlastsADoorOnlyOnTheSameMap) {
     try_door(near);
     EXPECT_TRUE(veh.riding && tags[8]);
     EXPECT_EQ(trail_z[0], 12);
+    EXPECT_EQ(trail_z[trail_entry_of(3)], 12) << "the followers fly too";
     try_door(far);
     EXPECT_FALSE(veh.riding || tags[8]);
     EXPECT_EQ(hero_walk_speed[0], default_walk_speed);
