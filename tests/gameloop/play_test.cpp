@@ -151,6 +151,17 @@ TEST_F(GameLoopTest, StepsKeysAndNpcsStartTheirScripts) {
     EXPECT_EQ(globals[4], -18);
 }
 
+TEST_F(GameLoopTest, AKeyThatAScriptWaitsForDoesNotStartTheOnKeyScript) {
+    using gb::script::cmd;
+    map.on_key_script = game.add_script({global(1) += 1});
+    map.autorun_script = game.add_script({cmd("waitforkey", 99), cmd("waitscancode", to_int(Key::B))});
+    start();
+    play->press(Key::A);
+    EXPECT_EQ(globals[1], 0);
+    play->press(Key::A);
+    EXPECT_EQ(globals[1], 1) << "a wait for one scancode does not hold it off";
+}
+
 TEST_F(GameLoopTest, QueuedActionsAreServedInTheirOrder) {
     const int door = game.add_door({0, 1, 1}, {1, 3, 4});
     const int coin = game.items.add({});
