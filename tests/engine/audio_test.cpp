@@ -2,6 +2,7 @@
 
 #include "engine/audio/zum.h"
 #include "engine/backend/clock.h"
+#include "engine/backend/midi_check.h"
 #include "engine/base/file_system.h"
 #include "support/engine_test.h"
 
@@ -61,6 +62,31 @@ TEST_F(Audio, FormatsComeFromExtensions) {
     EXPECT_EQ(debug_log_text(), "");
     EXPECT_EQ(music_format_of("a.012"), MusicFormat::None);
     EXPECT_TRUE(logged("unknown format: a.012 - 012"));
+}
+
+TEST_F(Audio, ASongOfNoKnownFormatGivesSilence) {
+    write_text("tune", "MThd");
+    song_play("song.ogg");
+    song_play("tune");
+    EXPECT_FALSE(backend.music_playing);
+}
+
+TEST(MidiCheck, OnlyAWholeSongThatTakesTimeCanLoop) {
+    using namespace std::string_literals;
+    const auto song = [](const std::string& track) {
+        return "MThd\0\0\0\6\0\0\0\1\0\x25MTrk\0\0\0"s + static_cast<char>(track.size()) + track;
+    };
+    const std::string end = "\0\xFF\x2F\0"s;
+    const std::string tune = song("\0\xF0\1\xF7\0\xC0\5\0\x90<@\x81\0<\0"s + end);
+    EXPECT_TRUE(midi_can_loop(as_bytes(tune)));
+    EXPECT_TRUE(midi_can_loop(*convert_zum(as_bytes("CBMF\x80"))));
+    for (std::size_t size = 0; size < tune.size(); ++size) {
+        EXPECT_FALSE(midi_can_loop(as_bytes(tune).first(size))) << size;
+    }
+    for (const std::string& track :
+         {""s, "\0\x90<@"s, "\1<@"s, "\1\xF3<@"s, "\1\xFF\x51\3\0\0\0"s, "\1\xFF\x59\1\0"s}) {
+        EXPECT_FALSE(midi_can_loop(as_bytes(song(track + end)))) << testing::PrintToString(track);
+    }
 }
 
 TEST_F(Audio, MidiSongsAndOthersKeepSeparateVolumes) {

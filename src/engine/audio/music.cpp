@@ -17,6 +17,7 @@ namespace mirabolt {
 namespace {
 
 constexpr int mixer_units_per_step = 8;
+constexpr int first_midi_volume = 8;
 
 enum class Device { Closed, Open, Failed };
 
@@ -53,7 +54,7 @@ void music_open() {
         music.device = Device::Failed;
         return;
     }
-    music.midi_volume = 8;
+    music.midi_volume = first_midi_volume;
     music.device = Device::Open;
 }
 
@@ -79,7 +80,9 @@ void music_play(const std::string& path, MusicFormat format) {
         format = MusicFormat::Midi;
     }
 
-    music.song_loaded = mixer_play_music(file);
+    // The mixer would guess a format from the file's contents.
+    if (format == MusicFormat::None) mixer_halt_music();
+    music.song_loaded = format != MusicFormat::None && mixer_play_music(file);
     if (!music.song_loaded) {
         debug("Could not load song {}", file);
         return;

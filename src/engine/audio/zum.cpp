@@ -10,8 +10,6 @@
 namespace mirabolt {
 namespace {
 
-constexpr std::string_view zum_mark = "CBMF";
-
 // Hours of music. Nested loops multiply, so without a limit a few bytes could ask for years of it.
 constexpr int most_events = 1'000'000;
 

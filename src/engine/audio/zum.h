@@ -4,10 +4,13 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/bytes.h"
 
 namespace mirabolt {
+
+constexpr std::string_view zum_mark = "CBMF";
 
 // Nothing when the bytes are no ZUM song. Loops are unrolled; a song that would unroll without end is cut.
 std::optional<Bytes> convert_zum(ByteView song);

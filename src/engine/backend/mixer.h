@@ -13,7 +13,7 @@ constexpr int mixer_max_volume = 128;
 bool mixer_open(void (*channel_finished)(int channel));
 void mixer_close();
 
-// Frees the previous song, then loads this one and loops it.
+// Frees the previous song, then loads this one and loops it. An empty or damaged MIDI song is not looped.
 bool mixer_play_music(const std::string& path);
 void mixer_halt_music();
 void mixer_resume_music();
