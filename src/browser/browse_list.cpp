@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/bytes.h"
 #include "engine/base/paths.h"
 #include "engine/base/text.h"
 #include "engine/graphics/display.h"
@@ -17,15 +18,16 @@ constexpr int entries_per_progress_step = 16;
 constexpr int no_effect = -1;
 
 void add_entry(BrowseState& state, BrowseEntry entry) {
-    if (entry.caption.empty()) entry.caption = entry.file_name;
+    if (entry.caption.empty()) entry.caption = legible_name(entry.file_name);
     state.entries.push_back(std::move(entry));
     browse_progress_tick(state);
 }
 
 void add_drives(BrowseState& state) {
     for (const std::string& root : list_drives()) {
-        const std::string label = drive_label(root);
-        add_entry(state, {EntryType::Drive, root, label.empty() ? root : root + " " + label});
+        std::string caption = root;
+        if (const std::string label = drive_label(root); !label.empty()) caption += " " + label;
+        add_entry(state, {EntryType::Drive, root, caption});
     }
     state.drive_count = size_of(state.entries);
 }
@@ -73,8 +75,9 @@ void place_cursor(BrowseState& state) {
     state.cursor = 0;
     for (int i = 0; i < size_of(state.entries); ++i) {
         const EntryType type = state.entries[i].type;
-        if (type == EntryType::File || type == EntryType::FolderLevel || type == EntryType::Root)
+        if (type == EntryType::File || type == EntryType::FolderLevel || type == EntryType::Root) {
             state.cursor = i;
+        }
         if (type == EntryType::File) break;
     }
     state.top = max_int(state.cursor - state.last_row(), 0);
@@ -90,8 +93,9 @@ std::string preview_file(BrowseState& state, const BrowseEntry& entry) {
     constexpr int all_but_mp3 = ~to_int(MusicFormat::Mp3);
     switch (state.kind) {
     case BrowseKind::ZumSongs:
-        if (!music_file_valid(path, to_int(MusicFormat::Zum)))
+        if (!music_file_valid(path, to_int(MusicFormat::Zum))) {
             return entry.file_name + " is not a valid ZUM file";
+        }
         song_play(path);
         break;
     case BrowseKind::Songs:
@@ -115,6 +119,17 @@ std::string preview_file(BrowseState& state, const BrowseEntry& entry) {
 }
 
 }  // namespace
+
+std::string legible_name(std::string_view name) {
+    std::string legible;
+    bool in_sequence = false;
+    for (const int byte : as_bytes(name)) {
+        const bool continues_character = in_sequence && in_range(byte, 0x80, 0xBF);
+        if (!continues_character) legible += in_range(byte, ' ', '~') ? static_cast<char>(byte) : '?';
+        in_sequence = byte >= 0x80;
+    }
+    return legible;
+}
 
 void rebuild_browse_list(BrowseState& state) {
     state.entries.clear();

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "browser/file_kinds.h"
@@ -33,6 +34,9 @@ struct BrowseState {
     int last_row() const { return kind == BrowseKind::Games ? 16 : 17; }
     int about_box_y() const { return last_row() * 9 + 31; }
 };
+
+// A UTF-8 name with "?" for each character beyond ASCII, which the built-in font would leave blank.
+std::string legible_name(std::string_view name);
 
 // Lists the current folder anew, and puts the cursor on its first file.
 void rebuild_browse_list(BrowseState& state);

@@ -129,7 +129,8 @@ void draw_boxed_line(std::string_view text, int y) {
 
 void draw(const BrowseState& state) {
     // Of a path too long for its box, the end says the most.
-    draw_boxed_line(state.folder.substr(max_int(size_of(state.folder) - line_length, 0)), 3);
+    const std::string folder = legible_name(state.folder);
+    draw_boxed_line(folder.substr(max_int(size_of(folder) - line_length, 0)), 3);
     draw_boxed_line(state.about, state.about_box_y());
     if (state.kind == BrowseKind::Games) {
         fill_rect(0, 190, page_width, 10, ui_colors[Ui::Disabled], drawing_page);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/audio/zum.h"
 #include "engine/base/file_system.h"
 #include "engine/base/paths.h"
 #include "engine/base/text.h"
@@ -52,7 +53,7 @@ bool music_file_valid(const std::string& path, int allowed_formats) {
     const MusicFormat format = music_format_of(path);
     if ((to_int(format) & allowed_formats) == 0) return false;
     switch (format) {
-    case MusicFormat::Zum: return file_starts_with(path, "CBMF");
+    case MusicFormat::Zum: return file_starts_with(path, zum_mark);
     case MusicFormat::Midi: return file_starts_with(path, "MThd");
     case MusicFormat::Xm: return file_starts_with(path, "Extended Module: ");
     case MusicFormat::Mp3: return can_decode_mp3();

@@ -7,6 +7,7 @@
 
 #include "browser/browser.h"
 #include "engine/audio/audio.h"
+#include "engine/base/numbers.h"
 
 namespace mirabolt {
 
@@ -20,9 +21,10 @@ struct BrowseEntry {
     std::string about;
 };
 
-// Sums of `MusicFormat` bits.
-constexpr int song_formats = 255;
-constexpr int sound_effect_formats = 280;
+// Sets of `MusicFormat` bits. Every format below WAV is a song's.
+constexpr int song_formats = to_int(MusicFormat::Wav) - 1;
+constexpr int sound_effect_formats =
+    to_int(MusicFormat::Ogg) | to_int(MusicFormat::Mp3) | to_int(MusicFormat::Wav);
 
 bool music_file_valid(const std::string& path, int allowed_formats);
 std::string mp3_preview_message();

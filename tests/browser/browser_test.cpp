@@ -85,6 +85,13 @@ TEST_F(Browser, KeysWalkTheFoldersAndPickAGame) {
     }
 }
 
+TEST_F(Browser, NamesThatTheFontLacksStillShow) {
+    make_folder("games/игры");
+    make_folder("games/café 遊び");
+    EXPECT_EQ(captions(list(BrowseKind::Games, "*.rpg"), EntryType::Subfolder),
+              (Texts{"????", "caf? ??", "More"}));
+}
+
 TEST_F(Browser, CtrlHShowsHiddenFiles) {
     Playthrough play = browse();
     play.press_with(Key::Ctrl, Key::H);
