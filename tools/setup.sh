@@ -1,7 +1,7 @@
 # Sourced by play.sh, test.sh and the other scripts: installs the packages that a job needs, and builds.
 # All it says goes to standard error, which leaves standard output to the program.
 
-project=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+project=$(CDPATH='' cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 player_packages=(g++ cmake ninja-build pkg-config libfmt-dev libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont)
 test_packages=(libgtest-dev xvfb xdotool libx11-dev)

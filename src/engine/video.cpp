@@ -14,7 +14,6 @@ bool video_init() {
     reset_pages();
     reset_clip_rect();
     if (!gfx_open()) return false;
-    shown_page = last_target_page = Page::First;
     word_stack_free();
     start_input_thread();
     gfx_hide_mouse();

@@ -1,6 +1,5 @@
 #include "gameloop/command_line.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -84,9 +83,7 @@ bool has_text_console() {
 void show_text_window(const std::string& text) {
     FontData font{};
     copy_default_font(font);
-    std::array<std::uint8_t, 2048> columns{};
-    std::ranges::copy(bytes_from_words(font), columns.begin());
-    gfx_show_text_window(text, columns);
+    gfx_show_text_window(text, bytes_from_words(font));
 }
 
 }  // namespace
@@ -102,15 +99,15 @@ CommandLine parse_command_line(std::span<const std::string> words) {
             continue;
         }
         switch (*option) {
-            case Option::Windowed: gfx_set_windowed(true); break;
-            case Option::FullScreen: gfx_set_windowed(false); break;
-            case Option::Version: line.console_text += version_text(); break;
-            case Option::Help: line.console_text += help_text(); break;
-            case Option::Smooth: gfx_set_option("smooth", 1); break;
-            case Option::Zoom: take_window_option("zoom", words); break;
-            case Option::Border: take_window_option("border", words); break;
-            case Option::Depth: take_window_option("depth", words); break;
-            case Option::Unknown: take_number(words); break;
+        case Option::Windowed: gfx_set_windowed(true); break;
+        case Option::FullScreen: gfx_set_windowed(false); break;
+        case Option::Version: line.console_text += version_text(); break;
+        case Option::Help: line.console_text += help_text(); break;
+        case Option::Smooth: gfx_set_option("smooth", 1); break;
+        case Option::Zoom: take_window_option("zoom", words); break;
+        case Option::Border: take_window_option("border", words); break;
+        case Option::Depth: take_window_option("depth", words); break;
+        case Option::Unknown: take_number(words); break;
         }
     }
     return line;

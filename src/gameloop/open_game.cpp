@@ -96,7 +96,8 @@ void reset_for_next_game() {
     drawing_page = Page::Second;
     tick_ms = default_tick_ms;
     current_song.reset();
-    gen[Gen::JoystickInUse] = 0;
+    // An old game's general data are short, and its upgrade would save the last game's words as the rest.
+    gen = {};
     use_builtin_palette();
     set_window_title("M.I.R.ABO.L.T");
     set_fonts(built_in_font());

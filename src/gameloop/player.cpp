@@ -54,7 +54,6 @@ public:
         music_volume = music_get_volume();
         engine_caches_create();
         SliceModuleInit();
-        gen = {};
         browse_folder.clear();
     }
 
@@ -97,8 +96,8 @@ void play_named_game(const std::string& game) {
 [[noreturn]] void play_browsed_games() {
     while (true) {
         reset_for_next_game();
-        std::string where_last_browsed;
-        const std::string game = browse_files(BrowseKind::Games, where_last_browsed, "*.rpg", temp_folder, 1);
+        std::string start_folder;  // empty: wherever the browser was last
+        const std::string game = browse_files(BrowseKind::Games, start_folder, "*.rpg", temp_folder, 1);
         if (game.empty()) exit_program(false);
         edgeboxstyle(4, 3, 312, 14, 0, visible_page);
         play(game);

@@ -1,8 +1,7 @@
 #include "gameloop/version.h"
 
-#include <sys/utsname.h>
-
 #include <fmt/core.h>
+#include <sys/utsname.h>
 
 namespace mirabolt {
 namespace {

@@ -15,7 +15,8 @@ namespace {
 
 constexpr int oldest_supported_version = 5;
 
-void show_warning(std::string_view heading, Ui heading_colour, std::initializer_list<std::string_view> lines) {
+void show_warning(std::string_view heading, Ui heading_colour,
+                  std::initializer_list<std::string_view> lines) {
     constexpr Page page = Page::First;
     clear_page_rows(page);
     clear_page_rows(Page::Second);

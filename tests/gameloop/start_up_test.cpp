@@ -180,7 +180,8 @@ TEST_F(StartUp, AFolderGameIsPlayedInPlaceAndLosesOnlyScratchFiles) {
 
 TEST_F(StartUp, AnUnusableLumpPrefixGivesWayToTheGamesName) {
     game.prefix = "quest";
-    for (const std::string_view line : {"", "\r\nquest", "ninechars", "../x", "a\\b", "c:x", "a..b", "QUEST\r\n"}) {
+    for (const std::string_view line :
+         {"", "\r\nquest", "ninechars", "../x", "a\\b", "c:x", "a..b", "QUEST\r\n"}) {
         game.replace_lump("archinym.lmp", {line.begin(), line.end()});
         game.write_archive("Quest.rpg");
         const Playthrough play = start({"Quest.rpg"});
@@ -225,6 +226,17 @@ TEST_F(StartUp, TheBrowserComesBackAfterEachGameUntilEsc) {
     EXPECT_EQ(exit_code, 0);
     EXPECT_TRUE(left_nothing_behind());
     EXPECT_TRUE(file_exists("a.rpgdir/game.gen"));
+}
+
+TEST_F(StartUp, ShortGeneralDataAreNotFilledFromTheGameBefore) {
+    game.write_archive("b.rpg");
+    Playthrough play = start({});
+    play.wait(3);
+    play.press(Key::Enter);
+    gen.values.back() = 77;
+    play.press(Key::Esc);
+    EXPECT_EQ(backend.title, browser_title);
+    EXPECT_EQ(gen.values.back(), 0);
 }
 
 TEST_F(StartUp, EscOnTheErrorScreenCleansUpAndFails) {

@@ -115,7 +115,7 @@ bool gfx_screenshot_hook(const std::string& /*path*/, const PagePixels& /*pixels
     return false;
 }
 
-void gfx_show_text_window(const std::string& text, const std::array<std::uint8_t, 2048>& /*font*/) {
+void gfx_show_text_window(const std::string& text, ByteView /*font*/) {
     backend.text_window = text;
 }
 

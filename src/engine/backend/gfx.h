@@ -9,6 +9,7 @@
 
 #include "engine/backend/display_types.h"
 #include "engine/backend/keys.h"
+#include "engine/base/bytes.h"
 
 namespace mirabolt {
 
@@ -33,7 +34,7 @@ bool gfx_screenshot_hook(const std::string& path, const PagePixels& pixels);
 
 // Shows the text in a window of its own, in the given 8x8 font (8 column bytes a character), until a key
 // is pressed. For when there is no console to print to.
-void gfx_show_text_window(const std::string& text, const std::array<std::uint8_t, 2048>& font);
+void gfx_show_text_window(const std::string& text, ByteView font);
 
 // For loops that wait without sleeping.
 void gfx_idle();

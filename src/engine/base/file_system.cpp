@@ -7,7 +7,6 @@
 #include "engine/base/debug_log.h"
 #include "engine/base/file.h"
 #include "engine/base/paths.h"
-#include "engine/base/text.h"
 
 namespace mirabolt {
 
@@ -72,7 +71,6 @@ std::string current_folder() {
 
 std::vector<std::string> list_folder(const std::string& folder, std::string_view mask, EntryKind kind,
                                      HiddenNames hidden) {
-    const std::string lower_mask = mask == "*.*" ? "*" : to_lower(mask);
     std::vector<std::string> names;
     std::error_code error;
     for (fs::directory_iterator entry(folder.empty() ? "." : folder, error);
@@ -81,7 +79,7 @@ std::vector<std::string> list_folder(const std::string& folder, std::string_view
         std::error_code broken_link;
         if (entry->is_directory(broken_link) != (kind == EntryKind::Folder)) continue;
         if (hidden == HiddenNames::Skip && name.starts_with('.')) continue;
-        if (wildcard_match(to_lower(name), lower_mask)) names.push_back(std::move(name));
+        if (file_name_matches(name, mask)) names.push_back(std::move(name));
     }
     std::ranges::sort(names);
     return names;

@@ -33,7 +33,7 @@ std::string current_folder();
 enum class EntryKind { File, Folder };
 enum class HiddenNames { Skip, List };  // a name that starts with "." is hidden
 
-// The names in the folder that match the mask, sorted. Case is ignored and "*.*" matches every name.
+// The names in the folder for which `file_name_matches`, sorted.
 std::vector<std::string> list_folder(const std::string& folder, std::string_view mask, EntryKind kind,
                                      HiddenNames hidden = HiddenNames::List);
 

@@ -33,9 +33,8 @@ public:
     explicit LumpReader(const std::string& archive) : file_(archive, File::Mode::Read), size_(file_.size()) {}
 
     bool next_matching(std::string_view mask) {
-        const std::string lower_mask = mask == "*.*" ? "*" : to_lower(mask);
         while (end_ < size_ && file_.seek(end_) && read_name() && read_length()) {
-            if (wildcard_match(name_, lower_mask)) return true;
+            if (file_name_matches(name_, mask)) return true;
         }
         return false;
     }
@@ -66,7 +65,7 @@ private:
 
     bool read_length() {
         LengthField field{};
-        if (file_.read(field) == 0) return false;
+        if (file_.read(field) < field.size()) return false;
         length_ = unsigned_word_at(field, 0) << 16 | unsigned_word_at(field, 2);
         end_ = file_.position() + length_;
         if (length_ < 0 || end_ > size_) {

@@ -1,5 +1,7 @@
 #include "engine/base/paths.h"
 
+#include "engine/base/text.h"
+
 namespace mirabolt {
 namespace {
 
@@ -34,6 +36,10 @@ std::string path_join(std::string_view folder, std::string_view name) {
     std::string path(folder);
     if (!path.empty() && !path.ends_with('/')) path += '/';
     return path.append(name);
+}
+
+bool file_name_matches(std::string_view name, std::string_view mask) {
+    return mask == "*.*" || wildcard_match(to_lower(name), to_lower(mask));
 }
 
 }  // namespace mirabolt

@@ -19,4 +19,7 @@ std::string file_extension(std::string_view path);
 // One "/" between the two; an empty folder means the current one.
 std::string path_join(std::string_view folder, std::string_view name);
 
+// `wildcard_match`, but case is ignored and "*.*" matches every name.
+bool file_name_matches(std::string_view name, std::string_view mask);
+
 }  // namespace mirabolt

@@ -20,7 +20,7 @@ bool start_sdl_video() {
         const SilencedProbing silence;
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     }
-    const bool invisible = video_driver_is("offscreen") || video_driver_is("dummy");
+    const bool invisible = video_is_invisible();
     if (invisible && !video_driver_was_asked_for()) {
         stop_sdl(SDL_INIT_VIDEO);
         SDL_SetError("no display was found");
@@ -42,6 +42,10 @@ void stop_sdl(Uint32 subsystems) {
 bool video_driver_is(std::string_view name) {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver != nullptr && name == driver;
+}
+
+bool video_is_invisible() {
+    return video_driver_is("offscreen") || video_driver_is("dummy");
 }
 
 SilencedProbing::SilencedProbing() : standard_error_(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {

@@ -22,6 +22,8 @@ bool start_sdl_video();
 void stop_sdl(Uint32 subsystems);
 
 bool video_driver_is(std::string_view name);
+// Whether windows are made without a display to show them.
+bool video_is_invisible();
 
 // The system's libraries complain on standard error about each device that SDL tries in vain. For the life
 // of this object they are not heard.

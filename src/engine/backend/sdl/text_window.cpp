@@ -5,19 +5,17 @@
 namespace mirabolt {
 namespace {
 
-using GlyphColumns = std::array<std::uint8_t, 2048>;
-
 // 80 columns of 30 lines, each font pixel two rows high.
 constexpr int text_window_width = 640;
 constexpr int text_window_height = 480;
 constexpr int glyph_pixels = 8;
 constexpr int pixel_height = 2;
 
-void draw_glyph(SDL_Surface& surface, const GlyphColumns& font, unsigned char character, SDL_Point cell) {
+void draw_glyph(SDL_Surface& surface, ByteView font, unsigned char character, SDL_Point cell) {
     const Uint32 ink = SDL_MapRGB(surface.format, 255, 255, 255);
     for (int x = 0; x < glyph_pixels; ++x) {
         for (int y = 0; y < glyph_pixels; ++y) {
-            if ((font[character * glyph_pixels + x] >> y & 1) == 0) continue;
+            if ((byte_at(font, character * glyph_pixels + x) >> y & 1) == 0) continue;
             const SDL_Rect dot{cell.x * glyph_pixels + x, (cell.y * glyph_pixels + y) * pixel_height, 1,
                                pixel_height};
             SDL_FillRect(&surface, &dot, ink);
@@ -25,7 +23,7 @@ void draw_glyph(SDL_Surface& surface, const GlyphColumns& font, unsigned char ch
     }
 }
 
-void draw_text(SDL_Window& window, const std::string& text, const GlyphColumns& font) {
+void draw_text(SDL_Window& window, const std::string& text, ByteView font) {
     SDL_Surface* const surface = SDL_GetWindowSurface(&window);
     if (surface == nullptr) return;
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
@@ -40,7 +38,7 @@ void draw_text(SDL_Window& window, const std::string& text, const GlyphColumns& 
     SDL_UpdateWindowSurface(&window);
 }
 
-void show_until_key(const std::string& text, const GlyphColumns& font) {
+void show_until_key(const std::string& text, ByteView font) {
     constexpr int signal_check_ms = 100;
     const WindowHandle window(SDL_CreateWindow("MIRABOLT", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                                text_window_width, text_window_height, 0));
@@ -55,11 +53,11 @@ void show_until_key(const std::string& text, const GlyphColumns& font) {
 
 }  // namespace
 
-void gfx_show_text_window(const std::string& text, const GlyphColumns& font) {
+void gfx_show_text_window(const std::string& text, ByteView font) {
     start_events();
     if (!start_sdl_video()) return;
     // In a window that nobody sees, no key would ever be pressed.
-    if (!video_driver_is("dummy") && !video_driver_is("offscreen")) show_until_key(text, font);
+    if (!video_is_invisible()) show_until_key(text, font);
     stop_sdl(SDL_INIT_VIDEO);
 }
 
