@@ -32,8 +32,9 @@ void open_menu(Call& call) {
 
 // It lets the game go on, or the script could never fill it.
 void create_menu(Call& call) {
-    call.answer(add_menu(blank_menu_record));
-    open_menus.back().allows_gameplay = true;
+    const int handle = add_menu(blank_menu_record);
+    if (handle != 0) open_menus.back().allows_gameplay = true;
+    call.answer(handle);
 }
 
 void close_menu(Call&, int slot) {
@@ -81,7 +82,8 @@ constexpr Command commands[] = {
     {291, "next menu", with_menu<neighbouring_menu<1>>},
     {301, "find menu ID", find_menu_id},
     {298, "get menu ID", with_menu<get_menu_id>},
-    {302, "menu is open", [](Call& call) { call.answer_truth(find_menu_by_handle(call.arg(0)).has_value()); }},
+    {302, "menu is open",
+     [](Call& call) { call.answer_truth(find_menu_by_handle(call.arg(0)).has_value()); }},
 
     {275, "read menu int", with_menu<read_field>},
     {276, "write menu int", with_menu<write_field>},

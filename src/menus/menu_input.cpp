@@ -91,6 +91,7 @@ void show_special_screen(SpecialScreen screen) {
 void open_submenu(int record) {
     if (!open_menu_states.empty()) open_menu_states.back().active = false;
     add_menu(record);
+    open_menu_states.back().active = true;  // still the same menu, if the stack was full
 }
 
 // Under a menu that stops the game, the script runs only once that has closed and the handle is gone.

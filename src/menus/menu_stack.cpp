@@ -70,6 +70,10 @@ int add_menu(int record, MenuDuplicates duplicates) {
             return open_menus.back().handle;
         }
     }
+    if (size_of(open_menus) >= most_open_menus) {
+        debug("add_menu: too many open menus for menu {}", record);
+        return 0;
+    }
     open_menus.push_back(load_menu_def(record));
     open_menu_states.push_back({.active = true});
     init_menu_state(open_menu_states.back(), open_menus.back());

@@ -13,6 +13,9 @@
 
 namespace mirabolt {
 
+// Far more than any game can use: it stops a script that opens menus for ever.
+constexpr int most_open_menus = 1000;
+
 // From the bottom to the top; both always have the same size. Whoever changes a menu's items sets the
 // `changed` flag of its state.
 inline std::vector<MenuDefinition> open_menus;
@@ -29,7 +32,8 @@ inline Hook<void()> advance_text_box_hook;
 // Without duplicates, a record that is open already is brought forward.
 enum class MenuDuplicates { Refuse, Allow };
 
-// Gives the handle of the menu, which is now on top. Any number that names no record opens a blank one.
+// Gives the handle of the menu, which is now on top. Any number that names no record opens a blank one. A
+// full stack is logged, and gives 0.
 int add_menu(int record, MenuDuplicates duplicates = MenuDuplicates::Refuse);
 
 // Both log a slot that holds no menu.

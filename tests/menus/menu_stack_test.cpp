@@ -11,6 +11,7 @@
 #include "menus/menu_input.h"
 #include "menus/menu_items.h"
 #include "menus/scrollbar.h"
+#include "script/interpreter.h"
 #include "script/variables.h"
 #include "support/play_test.h"
 #include "world/hero_movement.h"
@@ -28,6 +29,7 @@ namespace {
 
 using gb::MenuAction;
 using gb::MenuBit;
+using gb::script::cmd;
 using gb::script::global;
 using gb::script::local;
 
@@ -95,7 +97,8 @@ TEST_F(MenuDrawingTest, TheBoxFitsItsCaptionsAndHangsOnItsAnchor) {
     EXPECT_EQ(box_of(menu)[2], page_width);
 
     menu = {.box = {100, 30, 120, 60}};
-    for (const auto& [align, x] : {std::pair{MenuAlign::Start, 108}, {MenuAlign::Centre, 120}, {MenuAlign::End, 132}}) {
+    for (const auto& [align, x] :
+         {std::pair{MenuAlign::Start, 108}, {MenuAlign::Centre, 120}, {MenuAlign::End, 132}}) {
         menu.text_align = align;
         EXPECT_EQ(menu_item_x(menu, "ten chars.", 2), (PixelOffset{x, 58}));
     }
@@ -161,7 +164,8 @@ TEST_F(MenuDrawingTest, TheScrollBarShowsOnlyWhenThereIsMoreToSee) {
         clear_page_rows(drawing_page, untouched);
         draw_scrollbar(state, {10, 20, 100, 104}, 1, drawing_page);
         std::vector<int> colours;
-        for (const int y : {21, 22, 41, 42, 81, 82, 121, 122}) colours.push_back(readpixel(104, y, drawing_page));
+        for (const int y : {21, 22, 41, 42, 81, 82, 121, 122})
+            colours.push_back(readpixel(104, y, drawing_page));
         return colours;
     };
     const int track = ui_colors[Ui::Background];
@@ -216,7 +220,8 @@ protected:
 };
 
 TEST_F(MenuTest, MenusKeepTheirOrderAndTheirHandles) {
-    game.menus[1] = {.items = {{.caption = "a", .enabled_if = 9, .hidden_if_disabled = true}, {.caption = "b"}}};
+    game.menus[1] = {
+        .items = {{.caption = "a", .enabled_if = 9, .hidden_if_disabled = true}, {.caption = "b"}}};
     game.menus[2] = {.bits = {MenuBit::AllowsGameplay, MenuBit::SuspendsPlayer}};
     begin();
     const int main = add_menu(0);
@@ -251,6 +256,22 @@ TEST_F(MenuTest, MenusKeepTheirOrderAndTheirHandles) {
     EXPECT_EQ(open_records(), (std::vector{1, 0, 1, blank_menu_record}));
     begin();
     EXPECT_EQ(top_menu(), -1);
+}
+
+TEST_F(MenuTest, AFullStackOpensNoMoreAndStaysUsable) {
+    game.menus[1].items = {{.action = MenuAction::Menu, .target = 0}};
+    const int script = game.add_script({cmd("open menu", 1), global(1) = cmd("create menu"), global(2) = 1});
+    begin();
+    while (size_of(open_menus) < most_open_menus - 1) add_menu(blank_menu_record);
+    start_event_script(script, "newgame");
+    run_scripts();
+    EXPECT_EQ(std::pair(globals[1], globals[2]), std::pair(0, 1));
+    EXPECT_FALSE(top_menu_allows_gameplay());
+    EXPECT_TRUE(logged("add_menu: too many open menus"));
+
+    activate_menu_item(open_menus.back().items[0], StartAs::Interruption);
+    EXPECT_EQ(size_of(open_menus), most_open_menus);
+    EXPECT_TRUE(top_state().active);
 }
 
 TEST_F(MenuTest, TheMainMenuStopsTheGameAndItsCursorWrapsAndPages) {
@@ -406,7 +427,8 @@ TEST_F(MenuTest, ATextBoxsInnRestsOnlyAPartyThatPays) {
 
 TEST_F(MenuTest, ATextBoxOpensAShop) {
     game.general.money = 30;
-    const int shop = game.shops.add({.services = {gb::Service::Buy}, .wares = {{.name = "Sword", .price = 12}}});
+    const int shop =
+        game.shops.add({.services = {gb::Service::Buy}, .wares = {{.name = "Sword", .price = 12}}});
     talk_to_speaker({.text = "Welcome.", .shop = shop});
     dismiss_text_box();
     play->press({Key::Enter, Key::Esc});

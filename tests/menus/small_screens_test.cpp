@@ -39,7 +39,8 @@ bool shows_centred(std::string_view text, int centre, int y) {
 class SmallScreenTest : public PlayTest {
 protected:
     SmallScreenTest() {
-        for (int hero = 0; hero < 6; ++hero) game.heroes[hero].name = std::string(3, static_cast<char>('A' + hero));
+        for (int hero = 0; hero < 6; ++hero)
+            game.heroes[hero].name = std::string(3, static_cast<char>('A' + hero));
         game.general.accept_sound = game.sounds.add({});
         game.general.cancel_sound = game.sounds.add({});
         game.general.cursor_sound = game.sounds.add({});
@@ -149,7 +150,8 @@ TEST_F(SmallScreenTest, LoadingOffersOnlyTheUsedSlots) {
 
 TEST_F(SmallScreenTest, ADamagedSlotCanStillBeShown) {
     begin_with({0});
-    for (const std::string& word : {std::string("\xFF\x7F"), std::string("\x00\x80", 2), std::string("\x5C\x11")}) {
+    for (const std::string& word :
+         {std::string("\xFF\x7F"), std::string("\x00\x80", 2), std::string("\x5C\x11")}) {
         for (const int words : {1, 3000, 30000}) {
             std::string file("\x03\x00", 2);
             for (int i = 1; i < words; ++i) file += word;
@@ -199,10 +201,12 @@ TEST_F(SmallScreenTest, TeamModeKeepsTheLockedAndTheLastHeroWhereTheyAre) {
     begin_with({0, 1, nobody, nobody, 2, 3});
     heroes[1].hmask = heroes[4].hmask = true;
     run([] { team_order_menu(TeamMenuMode::Team); });
+    EXPECT_EQ(shown_pixel(124, 97), ui_colors[ui_box_edge(0)]);  // the list is as wide as seven letters
     play->press({Key::Enter, Key::Down, Key::Enter});
     EXPECT_EQ(party(7), (std::vector{3, 1, nobody, nobody, 2, 0, nobody}));
 
-    play->press({Key::Enter, Key::Up, Key::Right, Key::Enter, Key::Esc, Key::Enter, Key::Up, Key::Enter, Key::Esc});
+    play->press(
+        {Key::Enter, Key::Up, Key::Right, Key::Enter, Key::Esc, Key::Enter, Key::Up, Key::Enter, Key::Esc});
     EXPECT_EQ(party(7), (std::vector{3, 1, nobody, nobody, 2, 0, nobody}));
 
     play->press({Key::Enter, Key::Down, Key::Left, Key::Enter});
@@ -332,9 +336,9 @@ TEST_F(SmallScreenTest, QuittingTakesAWalkToTheAnswer) {
         Key then;
         std::optional<QuitRequest> result;
     } cases[] = {
-        {Key::Left, 4, Key::Enter, std::nullopt},       {Key::Left, 5, Key::Enter, QuitRequest::Quit},
-        {Key::Left, 10, Key::A, std::nullopt},          {Key::Left, 11, Key::A, QuitRequest::Quit},
-        {Key::Left, 8, Key::Esc, QuitRequest::None},    {Key::Right, 11, Key::A, QuitRequest::None},
+        {Key::Left, 4, Key::Enter, std::nullopt},    {Key::Left, 5, Key::Enter, QuitRequest::Quit},
+        {Key::Left, 10, Key::A, std::nullopt},       {Key::Left, 11, Key::A, QuitRequest::Quit},
+        {Key::Left, 8, Key::Esc, QuitRequest::None}, {Key::Right, 11, Key::A, QuitRequest::None},
     };
     for (const auto& walk : cases) {
         screen_faded_in = true;

@@ -130,12 +130,15 @@ private:
             }
             draw_hero_walkabout(slot, x, selected ? 54 : 60);
         }
-        if (!cursor().in_reserve) print_from(active_row_pointer, 111 + 30 * active_cursor_, 52, cursor_colour());
+        if (!cursor().in_reserve)
+            print_from(active_row_pointer, 111 + 30 * active_cursor_, 52, cursor_colour());
     }
 
     void draw_reserve() const {
         int width = narrowest_reserve_list * glyph_size;
-        for (const ReserveEntry& entry : reserve_) width = max_int(width, width_of(entry.caption));
+        for (int entry = 0; entry < last_entry(); ++entry) {  // only the heroes' names widen it
+            width = max_int(width, width_of(reserve_[entry].caption));
+        }
         centerbox(160, 100 + 5 * rows_shown(), width + 16, 10 * rows_shown() + 10, 1, drawing_page);
         for (int row = 0; row < rows_shown(); ++row) {
             print_centred(reserve_[top_ + row].caption, 160, 100 + 10 * row, colour_of(top_ + row));
@@ -147,7 +150,8 @@ private:
         if (selection_ && !selection_->in_reserve && !may_exchange(active_cursor_, entry)) {
             return ui_colors[at_cursor && screen_blink() ? Ui::HighlightBlink : Ui::ReadyMeter];
         }
-        if (selection_ == Place{true, entry}) return blinking(Ui::SelectedDisabled, at_cursor && screen_blink());
+        if (selection_ == Place{true, entry})
+            return blinking(Ui::SelectedDisabled, at_cursor && screen_blink());
         return entry_colour(at_cursor);
     }
 
