@@ -73,8 +73,9 @@ Slice* NewMenuItemSlice(Slice* parent, const MenuItemSliceData& model) {
 }
 
 void UpdateMenuItemSlice(Slice& slice) {
-    if (const MenuItemSliceData* item = MenuItemSliceDataOf(&slice))
+    if (const MenuItemSliceData* item = MenuItemSliceDataOf(&slice)) {
         slice.width = text_width_px(item->caption);
+    }
 }
 
 }  // namespace mirabolt

@@ -56,8 +56,9 @@ private:
         const int number = reader_.line_number;
         switch (current.expecting) {
         case Expecting::OpeningBrace:
-            if (line != "{")
+            if (line != "{") {
                 return report(fmt::format("LoadSlice expected {{ in line {} but found:", number));
+            }
             current.expecting = Expecting::Keys;
             return;
         case Expecting::Keys: return line == "}" ? open_.pop_back() : take_pair(line);

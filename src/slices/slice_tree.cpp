@@ -178,7 +178,7 @@ Slice& ScreenSlice() {
 }
 
 void SliceModuleInit() {
-    all_slices.clear();
+    DestroyGameSliceTree();
 }
 
 void CreateGameSliceTree() {
@@ -190,7 +190,7 @@ void CreateGameSliceTree() {
 }
 
 void DestroyGameSliceTree() {
-    DeleteSlice(RootSlice);
+    all_slices.clear();
 }
 
 void delete_slice_sparing_layers(Slice* slice) {
@@ -198,6 +198,7 @@ void delete_slice_sparing_layers(Slice* slice) {
     for (const SliceRef* layer : game_layers()) {
         if (*layer == slice) return;
     }
+    if (!VerifySliceLineage(slice, RootSlice)) OrphanSlice(RootSlice);
     for (const SliceRef* layer : game_layers()) {
         if (!VerifySliceLineage(slice, *layer)) SetSliceParent(*layer, RootSlice);
     }

@@ -57,10 +57,10 @@ inline SliceRef LayerSlice5;
 
 inline std::array<SliceRef, 101> slice_handle_table;
 
-// Back to the state at the start of the program: every slice is deleted.
 void SliceModuleInit();
-
 void CreateGameSliceTree();
+
+// Every slice goes, since scripts can leave orphans that nothing else would reach.
 void DestroyGameSliceTree();
 
 // `DeleteSlice` for scripts, which can move the game's layers under a slice of their own: such a layer goes

@@ -75,8 +75,9 @@ bool can_change_slice(const Slice* slice, SliceType type, std::string_view opera
         debug("{} null ptr", operation);
         return false;
     }
-    if (slice->type != type)
+    if (slice->type != type) {
         debug("Attempt to use {} slice {} as {}", SliceTypeNameOf(*slice), slice->id, role);
+    }
     return slice->type == type;
 }
 

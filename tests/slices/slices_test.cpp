@@ -89,6 +89,8 @@ TEST_F(SliceTest, DeletingLeavesNothingDangling) {
     RefreshSliceScreenPos(last);
     EXPECT_EQ(last->screen_x, 3);
 
+    // A script's failed move leaves an orphan, which must not outlive the game.
+    SetSliceParent(ScriptLayerSlice, last);
     DestroyGameSliceTree();
     EXPECT_FALSE(RootSlice.get() || ScriptLayerSlice.get() || LayerSlice5.get());
     EXPECT_EQ(slices_in_use(), 0);
@@ -103,6 +105,12 @@ TEST_F(SliceTest, ScriptsCannotDeleteTheLayers) {
     EXPECT_EQ(trap.get(), nullptr);
     EXPECT_EQ(children_of(RootSlice).size(), 5U);
     EXPECT_EQ(children_of(ScriptLayerSlice), Slices{sprite});
+
+    Slice* above_root = NewSlice();
+    SetSliceParent(RootSlice, above_root);
+    delete_slice_sparing_layers(above_root);
+    ASSERT_NE(sprite.get(), nullptr);
+    EXPECT_EQ(children_of(RootSlice).size(), 5U);
 }
 
 TEST_F(SliceTest, ReordersChildren) {
@@ -138,14 +146,15 @@ TEST_F(SliceTest, RefusesMisuse) {
     SetSliceParent(parent, child);
     EXPECT_EQ(parent->parent, nullptr);
 
-    EXPECT_EQ(debug_log_text(), "slice inbreeding detected\r\n"
-                                "InsertSiblingSlice: Root shouldn't have siblings\r\n"
-                                "SwapSiblingSlices: slices are not siblings\r\n"
-                                "ReplaceSliceType: Only works with orphaned slices\r\n"
-                                "Attempt to use Rectangle slice " +
-                                    std::to_string(parent->id) +
-                                    " as text\r\n"
-                                    "Detected inbreeding in slice system!\r\n");
+    EXPECT_EQ(debug_log_text(),
+              "slice inbreeding detected\r\n"
+              "InsertSiblingSlice: Root shouldn't have siblings\r\n"
+              "SwapSiblingSlices: slices are not siblings\r\n"
+              "ReplaceSliceType: Only works with orphaned slices\r\n"
+              "Attempt to use Rectangle slice " +
+                  std::to_string(parent->id) +
+                  " as text\r\n"
+                  "Detected inbreeding in slice system!\r\n");
 }
 
 TEST_F(SliceTest, SurvivesAnyDepthAndCircularAttachment) {
@@ -204,7 +213,8 @@ TEST_F(SliceTest, CollidesContainsAndClamps) {
     EXPECT_TRUE(SliceContains(square, square));
     EXPECT_FALSE(SliceContains(square, box(1, 0, 10, 10)));
 
-    for (const auto& [x, width, clamped] : {std::array{-3, 4, 0}, {8, 4, 6}, {3, 4, 3}, {-3, 20, 0}, {0, 20, -10}}) {
+    for (const auto& [x, width, clamped] :
+         {std::array{-3, 4, 0}, {8, 4, 6}, {3, 4, 3}, {-3, 20, 0}, {0, 20, -10}}) {
         Slice* moved = box(x, 9, width, 2);
         SliceClamp(square, moved);
         EXPECT_EQ(std::pair(moved->x, moved->y), std::pair(clamped, 8));
@@ -334,7 +344,8 @@ TEST_F(SliceTest, FilesHoldOnlyWhatIsUnusualAndReadBack) {
     parent->vertical_anchor = SliceEdge::End;
     ChangeRectangleSlice(parent, {.style = 0, .translucent = true});
     NewTextSlice(parent, {.text = "a:\"b\" #", .wrap = true});
-    ChangeSpriteSlice(NewSpriteSlice(parent), {.type = SpriteType::Weapon, .palette = 0, .flip_vertical = true});
+    ChangeSpriteSlice(NewSpriteSlice(parent),
+                      {.type = SpriteType::Weapon, .palette = 0, .flip_vertical = true});
 
     const std::string text = saved(*parent);
     EXPECT_EQ(text,
@@ -342,14 +353,16 @@ TEST_F(SliceTest, FilesHoldOnlyWhatIsUnusualAndReadBack) {
               "{\r\n x:-5\r\n w:30\r\n vis:false\r\n anv:2\r\n type:\"Rectangle\"\r\n"
               " style:0\r\n fg:19\r\n bg:18\r\n trans:true\r\n border:0\r\n child:[\r\n"
               "  {\r\n   w:56\r\n   type:\"Text\"\r\n   s:\"a:\\\"b\\\" #\"\r\n   wrap:true\r\n  }\r\n"
-              "  {\r\n   w:24\r\n   h:24\r\n   type:\"Sprite\"\r\n   sprtype:5\r\n   pal:0\r\n   flipv:true\r\n  }\r\n"
+              "  {\r\n   w:24\r\n   h:24\r\n   type:\"Sprite\"\r\n   sprtype:5\r\n   pal:0\r\n   "
+              "flipv:true\r\n  }\r\n"
               " ]\r\n}\r\n");
     EXPECT_EQ(saved(*loaded(text)), text);
     EXPECT_EQ(debug_log_text(), "");
 }
 
 TEST_F(SliceTest, TheReaderReportsAndCarriesOn) {
-    const Slice* slice = loaded("junk\n{\nx:5  # five\nsize:3\nnonsense\ntype:\"rectangle\"\ny:7\nchild:[\n]\n}\n");
+    const Slice* slice =
+        loaded("junk\n{\nx:5  # five\nsize:3\nnonsense\ntype:\"rectangle\"\ny:7\nchild:[\n]\n}\n");
     EXPECT_EQ(std::tuple(slice->x, slice->y, slice->type, slice->child_count),
               std::tuple(5, 7, SliceType::Root, 1));
     EXPECT_EQ(debug_log_text(),
