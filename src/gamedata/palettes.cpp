@@ -4,7 +4,7 @@
 #include "engine/base/ending.h"
 #include "engine/base/file_system.h"
 #include "gamedata/general.h"
-#include "gamedata/lumps.h"
+#include "gamedata/record_io.h"
 
 namespace mirabolt {
 namespace {
@@ -51,8 +51,14 @@ std::uint8_t widen_6bit(int component) {
     return static_cast<std::uint8_t>(component == 0 ? 0 : 4 * (component & 63) + 3);
 }
 
-std::int64_t ui_colors_offset(int palette) {
-    return std::int64_t{stored_record_size(BinsizeId::UiColors)} * palette;
+void describe(RecordIo& io, UIColorSet& colours) {
+    io.words(0, colours);
+}
+
+Bytes read_ui_colors_record(int palette) {
+    const int size = record_size(BinsizeId::UiColors);
+    File file(lump_path(ui_colors_lump), File::Mode::Read);
+    return file.seek(std::int64_t{size} * palette) ? file.read_bytes(size) : Bytes{};
 }
 
 }  // namespace
@@ -117,14 +123,9 @@ void dump_master_palette(const Palette& palette) {
 UIColorSet LoadUIColors(int palette) {
     if (!is_record_number(palette, Gen::LastMasterPalette)) return default_ui_colors();
 
-    File file(lump_path(ui_colors_lump), File::Mode::Read);
-    const Bytes record = file.seek(ui_colors_offset(palette)) ? file.read_bytes(2 * ui_color_count) : Bytes{};
+    Bytes record = read_ui_colors_record(palette);
     // All zeros would be black on black.
-    if (record.empty()) return default_ui_colors();
-
-    UIColorSet colours;
-    for (int i = 0; i < ui_color_count; ++i) colours.values[i] = word_at(record, 2 * i);
-    return colours;
+    return record.empty() ? default_ui_colors() : unpack_record(std::move(record), describe);
 }
 
 bool SaveUIColors(const UIColorSet& colours, int palette) {
@@ -132,9 +133,9 @@ bool SaveUIColors(const UIColorSet& colours, int palette) {
         debug("SaveUIColors: attempt to save colors out of range {}", palette);
         return false;
     }
-    File file(lump_path(ui_colors_lump), File::Mode::Update);
-    return file.seek(ui_colors_offset(palette)) && file.write(bytes_from_words(colours.values)) &&
-           file.flush();
+    const Bytes record =
+        pack_record(colours, describe, read_ui_colors_record(palette), record_size(BinsizeId::UiColors));
+    return write_record(lump_path(ui_colors_lump), palette, record);
 }
 
 void use_builtin_palette() {

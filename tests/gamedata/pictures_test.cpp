@@ -39,6 +39,18 @@ TEST_F(PalettesTest, MasterPalettesAndTheirColoursLoadAndSave) {
     EXPECT_EQ(bytes_of(lump_path("uicolors.bin")), game.lump("uicolors.bin"));
 }
 
+TEST_F(PalettesTest, ShortColourRecordsDoNotRunIntoTheNext) {
+    game.master_palettes[1];
+    open();
+    ASSERT_TRUE(store_record_size(BinsizeId::UiColors, 96) &&
+                write_file(lump_path("uicolors.bin"), Bytes(192, 1)));
+
+    EXPECT_EQ(LoadUIColors(0)[ui_box_edge(14)], 0x101);
+    EXPECT_EQ(LoadUIColors(0)[ui_box_border(0)], 0);
+    EXPECT_TRUE(SaveUIColors({}, 0));
+    EXPECT_EQ(LoadUIColors(1)[Ui::Entry], 0x101);
+}
+
 TEST_F(PalettesTest, OldGamesHaveSixBitColours) {
     Bytes old_palette{0xFD, 0, 0, 0, 0, 0x00, 0x06, 63, 0, 1, 0, 0, 0};
     old_palette.resize(7 + 1536);
