@@ -40,7 +40,8 @@ std::string find_sfx_file(int effect) {
 }
 
 std::string find_song_file(int song) {
-    std::string path = first_existing_lump("song", song, {"mp3", "ogg", "mod", "xm", "s3m", "it", "mid", "zum"});
+    std::string path =
+        first_existing_lump("song", song, {"mp3", "ogg", "mod", "xm", "s3m", "it", "mid", "zum"});
     if (!path.empty()) return path;
 
     // Old games have the number for an extension.

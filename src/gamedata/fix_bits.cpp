@@ -106,8 +106,9 @@ bool disable_blank_door_links() {
 bool derive_menu_sounds() {
     using enum Gen;
     for (const Gen sound : {SpellLearnedSound, BuySound, HireSound, SellSound}) gen[sound] = gen[AcceptSound];
-    for (const Gen sound : {NothingLearnedSound, CannotBuySound, CannotSellSound})
+    for (const Gen sound : {NothingLearnedSound, CannotBuySound, CannotSellSound}) {
         gen[sound] = gen[CancelSound];
+    }
     return true;
 }
 

@@ -80,7 +80,6 @@ bool write_old_tile_animation() {
 bool renumber_animated_tile(int map) {
     constexpr int old_tile = 158;
     constexpr int new_tile = 206;
-    constexpr int first_tile_byte = array_dump_header_size + 4;
 
     rpgfix_log(fmt::format(" map {}", map));
     const std::string path = map_lump_path(map, map_lump::tiles);
@@ -90,9 +89,9 @@ bool renumber_animated_tile(int map) {
     }
     const MapSize size = read_tile_map_size(path);
     const int length = saturate(file_length(path));
-    const int end = min_int(first_tile_byte + max_int(size.width, 0) * max_int(size.height, 0), length);
+    const int end = min_int(first_tile_offset + max_int(size.width, 0) * max_int(size.height, 0), length);
     return edit_records({path, length, 1}, [&](ByteSpan lump, int) {
-        for (int i = first_tile_byte; i < end; ++i) {
+        for (int i = first_tile_offset; i < end; ++i) {
             if (lump[i] == old_tile) lump[i] = new_tile;
         }
     });

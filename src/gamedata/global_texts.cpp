@@ -7,7 +7,7 @@ namespace mirabolt {
 namespace {
 
 // A length byte and ten characters.
-constexpr int record_size = 11;
+constexpr int text_record_size = 11;
 
 struct LoadedTexts {
     std::string game;
@@ -28,7 +28,7 @@ const Bytes& texts_lump() {
 
 std::string global_text(int index, std::string_view fallback, int max_length) {
     const Bytes& lump = texts_lump();
-    const std::int64_t start = std::int64_t{record_size} * index;
+    const std::int64_t start = std::int64_t{text_record_size} * index;
     const int length = clamp_int(max_length, 0, byte_at(lump, start));
     if (index < 0 || start + 1 + length > size_of(lump)) return std::string(fallback);
     return std::string(as_text(lump).substr(start + 1, length));

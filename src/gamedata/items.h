@@ -50,7 +50,9 @@ struct ItemDef {
     std::array<PixelOffset, 2> handle_points;  // of the weapon's two frames
     StoredBytes stored;
 
-    bool can_be_equipped_by(int hero) const { return is_index_of(equippable_by, hero) && equippable_by[hero]; }
+    bool can_be_equipped_by(int hero) const {
+        return is_index_of(equippable_by, hero) && equippable_by[hero];
+    }
 };
 
 // A number that names no item is logged and gives a blank one.

@@ -10,10 +10,6 @@
 namespace mirabolt {
 namespace {
 
-// A tile map's lump is an array dump of its width, its height and its tiles.
-constexpr int map_size_bytes = 4;
-constexpr int first_tile_offset = array_dump_header_size + map_size_bytes;
-
 constexpr MapSize one_screen{16, 10};
 constexpr std::int64_t most_tiles = largest_whole_file / map_layer_count;
 
@@ -141,10 +137,7 @@ int read_map_byte(int x, int y, int width, const FoeMap& foes) {
 }
 
 std::optional<Doors> load_doors(const std::string& file, int map) {
-    if (!file_exists(file)) {
-        debug("couldn't load {}", file);
-        return std::nullopt;
-    }
+    if (!file_exists(file)) return std::nullopt;
     return unpack_record<Doors>(read_record(file, map, door_record_size), describe);
 }
 
@@ -158,7 +151,10 @@ void clear_doors(Doors& doors) {
 
 std::optional<DoorLinks> load_door_links(const std::string& file) {
     std::optional<Bytes> body = read_dump_body(file, door_links_size);
-    if (!body) return std::nullopt;
+    if (!body) {
+        debug("couldn't load {}", file);
+        return std::nullopt;
+    }
     return unpack_record<DoorLinks>(std::move(*body), describe);
 }
 

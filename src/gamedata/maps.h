@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/records.h"
 #include "engine/graphics/tile_map.h"
 #include "gamedata/game_types.h"
 
@@ -98,6 +99,10 @@ struct MapSize {
 
     bool operator==(const MapSize&) const = default;
 };
+
+// A tile map's lump is an array dump of its width, its height and its tiles.
+constexpr int map_size_bytes = 4;
+constexpr int first_tile_offset = array_dump_header_size + map_size_bytes;
 
 // As the file claims it; 0 by 0 when there is no file.
 MapSize read_tile_map_size(const std::string& file);

@@ -22,7 +22,7 @@ constexpr int menu_word_of_offset(int offset) {
 constexpr int unsorted = 32767;
 
 template <class Io>
-void describe_numbers(Io& io, MenuDefinition& menu) {
+void describe_menu_numbers(Io& io, MenuDefinition& menu) {
     io.word(11, menu.box_style);
     io.word(12, menu.text_colour);
     io.word(13, menu.max_rows);
@@ -47,11 +47,11 @@ void describe_numbers(Io& io, MenuDefinition& menu) {
 
 void describe(RecordIo& io, MenuDefinition& menu) {
     io.word_string(0, menu.name, longest_menu_name);
-    describe_numbers(io, menu);
+    describe_menu_numbers(io, menu);
 }
 
 template <class Io>
-void describe_numbers(Io& io, MenuItemDefinition& item) {
+void describe_item_numbers(Io& io, MenuItemDefinition& item) {
     io.word(22, item.type);
     io.word(23, item.subtype);
     io.word(24, item.conditions[0]);
@@ -67,25 +67,7 @@ void describe(RecordIo& io, MenuItemDefinition& item) {
     io.plus_one(0, item.owner);
     io.word_string(1, item.caption, longest_menu_caption);
     io.word(21, item.sort_order);
-    describe_numbers(io, item);
-}
-
-template <class Record>
-std::optional<int> read_field(Record record, int word) {
-    FieldByNumber io(word);
-    describe_numbers(io, record);
-    return io.value();
-}
-
-template <class Record>
-bool write_field(Record& record, int word, int value) {
-    FieldByNumber io(word, value);
-    describe_numbers(io, record);
-    return io.value().has_value();
-}
-
-void report_invalid_offset(std::string_view operation, int offset) {
-    debug("{}: {} is an invalid integer offset", operation, offset);
+    describe_item_numbers(io, item);
 }
 
 // A lump of equal records, held whole so that it can be replaced in one go.
@@ -259,40 +241,43 @@ void fill_default_menu(MenuDefinition& menu) {
 }
 
 int menu_flags_to_bits(const MenuDefinition& menu) {
-    return read_field(menu, menu_flags_word).value_or(0);
+    return read_by_number(menu, describe_menu_numbers, menu_flags_word).value_or(0);
 }
 
 void menu_bits_to_flags(MenuDefinition& menu, int bits) {
-    write_field(menu, menu_flags_word, bits);
+    write_by_number(menu, describe_menu_numbers, menu_flags_word, bits);
 }
 
 int item_flags_to_bits(const MenuItemDefinition& item) {
-    return read_field(item, item_flags_word).value_or(0);
+    return read_by_number(item, describe_item_numbers, item_flags_word).value_or(0);
 }
 
 void item_bits_to_flags(MenuItemDefinition& item, int bits) {
-    write_field(item, item_flags_word, bits);
+    write_by_number(item, describe_item_numbers, item_flags_word, bits);
 }
 
 int read_menu_int(const MenuDefinition& menu, int offset) {
-    const std::optional<int> value = read_field(menu, menu_word_of_offset(offset));
+    const std::optional<int> value = read_by_number(menu, describe_menu_numbers, menu_word_of_offset(offset));
     if (!value) report_invalid_offset("read_menu_int", offset);
     return value.value_or(0);
 }
 
 void write_menu_int(MenuDefinition& menu, int offset, int value) {
-    if (!write_field(menu, menu_word_of_offset(offset), value))
+    if (!write_by_number(menu, describe_menu_numbers, menu_word_of_offset(offset), value)) {
         report_invalid_offset("write_menu_int", offset);
+    }
 }
 
 int read_menu_item_int(const MenuItemDefinition& item, int offset) {
-    const std::optional<int> value = read_field(item, offset);
+    const std::optional<int> value = read_by_number(item, describe_item_numbers, offset);
     if (!value) report_invalid_offset("read_menu_item_int", offset);
     return value.value_or(0);
 }
 
 void write_menu_item_int(MenuItemDefinition& item, int offset, int value) {
-    if (!write_field(item, offset, value)) report_invalid_offset("write_menu_item_int", offset);
+    if (!write_by_number(item, describe_item_numbers, offset, value)) {
+        report_invalid_offset("write_menu_item_int", offset);
+    }
 }
 
 }  // namespace mirabolt

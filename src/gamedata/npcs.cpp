@@ -62,18 +62,6 @@ void describe(RecordIo& io, NPCInstances& instances) {
     }
 }
 
-std::optional<int> read_field(NPCDefinition definition, int field) {
-    FieldByNumber io(field);
-    describe_fields(io, definition);
-    return io.value();
-}
-
-bool write_field(NPCDefinition& definition, int field, int value) {
-    FieldByNumber io(field, value);
-    describe_fields(io, definition);
-    return io.value().has_value();
-}
-
 }  // namespace
 
 bool NPCDefinition::can_be_pushed(Direction towards) const {
@@ -105,26 +93,27 @@ void clear_npc_defs(NPCDefinitions& definitions) {
 }
 
 int get_npc_def_field(const NPCDefinition& definition, int field) {
-    const std::optional<int> value = read_field(definition, field);
+    const std::optional<int> value = read_by_number(definition, describe_fields, field);
     if (!value) debug("Attempt to read NPC data out-of-range. offset={}", field);
     return value.value_or(0);
 }
 
 void set_npc_def_field(NPCDefinition& definition, int field, int value) {
-    if (!write_field(definition, field, value)) {
+    if (!write_by_number(definition, describe_fields, field, value)) {
         debug("Attempt to write NPC data out-of-range. offset={} value={}", field, value);
     }
 }
 
 int read_npc_int(const NPCDefinition& definition, int offset) {
-    const std::optional<int> value = read_field(definition, offset);
-    if (!value) debug("read_npc_int: {} is an invalid integer offset", offset);
+    const std::optional<int> value = read_by_number(definition, describe_fields, offset);
+    if (!value) report_invalid_offset("read_npc_int", offset);
     return value.value_or(0);
 }
 
 void write_npc_int(NPCDefinition& definition, int offset, int value) {
-    if (!write_field(definition, offset, value))
-        debug("write_npc_int: {} is an invalid integer offset", offset);
+    if (!write_by_number(definition, describe_fields, offset, value)) {
+        report_invalid_offset("write_npc_int", offset);
+    }
 }
 
 void NPCInstance::mend() {

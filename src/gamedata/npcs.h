@@ -70,7 +70,7 @@ struct NPCDefinition {
 
 using NPCDefinitions = std::array<NPCDefinition, npc_definition_count>;
 
-// Nothing when the file cannot be read, which is logged. Saving is all or nothing.
+// Nothing when the file cannot be read. Saving is all or nothing.
 std::optional<NPCDefinitions> load_npc_defs(const std::string& file);
 bool save_npc_defs(const std::string& file, const NPCDefinitions& definitions);
 void clear_npc_defs(NPCDefinitions& definitions);
@@ -122,7 +122,7 @@ struct NPCInstance {
 
 using NPCInstances = std::array<NPCInstance, npc_instance_count>;
 
-// Nothing when the file cannot be read, which is logged. Saving is all or nothing.
+// Nothing when the file cannot be read. Saving is all or nothing.
 std::optional<NPCInstances> load_npc_instances(const std::string& file);
 bool save_npc_instances(const std::string& file, const NPCInstances& instances);
 

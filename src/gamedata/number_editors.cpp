@@ -1,7 +1,7 @@
 // Editing a number with the keyboard.
 
-#include <cstdlib>
 #include <array>
+#include <cstdlib>
 
 #include "engine/base/numbers.h"
 #include "engine/input/keyboard.h"
@@ -82,8 +82,8 @@ bool edit_plus_one_by_keys(int& stored, int min, int max, Key more, Key less) {
 bool edit_two_range_by_keys(int& stored, const TwoRanges& ranges, Key more, Key less) {
     const int none = ranges.first_start - 1;
     const int value = stored >= 0 ? none + stored : ranges.second_end + 1 + stored;
-    const int edited = edit_optional_number(value, none, stored == 0 || in_range(value, -9, 9), ranges.minimum,
-                                            ranges.first_end, more, less);
+    const int edited = edit_optional_number(value, none, stored == 0 || in_range(value, -9, 9),
+                                            ranges.minimum, ranges.first_end, more, less);
     if (edited >= none) return assign(stored, edited - none);
     return assign(stored, min_int(edited - ranges.second_end - 1, 0));
 }

@@ -67,7 +67,8 @@ void guess_for_walkabouts(PaletteGuesses& guesses) {
 void guess_for_weapons(PaletteGuesses& guesses) {
     for (int number = 0; number < record_count(Gen::LastItem); ++number) {
         const ItemDef item = loaditemdata(number);
-        if (item.equipment_slot == weapon_equipment_slot) guesses.offer(item.weapon_picture, item.weapon_palette);
+        if (item.equipment_slot == weapon_equipment_slot)
+            guesses.offer(item.weapon_picture, item.weapon_palette);
     }
 }
 

@@ -118,8 +118,9 @@ void RecordIo::char_word_string(int index, std::string& text, int maximum, int g
 
 void RecordIo::low_byte_string(int index, std::string& text, int maximum) {
     std::string stored(clamp_int(word_at(bytes_, 2 * index), 0, maximum), '\0');
-    for (int i = 0; i < size_of(stored); ++i)
+    for (int i = 0; i < size_of(stored); ++i) {
         stored[i] = static_cast<char>(byte_at(bytes_, 2 * (index + 1 + i)));
+    }
     if (needs_writing(text, stored)) char_word_string(index, text, maximum);
 }
 
@@ -128,6 +129,10 @@ void RecordIo::padded_text(int byte_offset, std::string& text, int length) {
     const std::string_view padded = as_text(field);
     if (!needs_writing(text, std::string(padded.substr(0, padded.find_last_not_of('\0') + 1)))) return;
     for (int i = 0; i < length; ++i) put_byte(field, i, byte_at(as_bytes(text), i));
+}
+
+void report_invalid_offset(std::string_view operation, int offset) {
+    debug("{}: {} is an invalid integer offset", operation, offset);
 }
 
 Bytes read_record(const std::string& path, int number, int size) {
@@ -151,10 +156,7 @@ int record_size(BinsizeId id) {
 
 std::optional<Bytes> read_dump_body(const std::string& path, int size) {
     File file(path, File::Mode::Read);
-    if (!file) {
-        debug("couldn't load {}", path);
-        return std::nullopt;
-    }
+    if (!file) return std::nullopt;
     Bytes body(size);
     if (file.seek(array_dump_header_size)) file.read(body);
     return body;

@@ -130,6 +130,23 @@ private:
     std::optional<int> value_;
 };
 
+// Nothing, or false, when the description has no such word.
+template <class Record>
+std::optional<int> read_by_number(Record record, void (*describe)(FieldByNumber&, Record&), int word) {
+    FieldByNumber io(word);
+    describe(io, record);
+    return io.value();
+}
+
+template <class Record>
+bool write_by_number(Record& record, void (*describe)(FieldByNumber&, Record&), int word, int value) {
+    FieldByNumber io(word, value);
+    describe(io, record);
+    return io.value().has_value();
+}
+
+void report_invalid_offset(std::string_view operation, int offset);
+
 // Record numbers are stored in words, so no lump has more.
 constexpr int most_records = 32768;
 
@@ -141,7 +158,7 @@ bool write_record(const std::string& path, int number, ByteView record);
 int record_size(BinsizeId id);
 
 // What follows the header of an array dump, made up to `size` bytes; its header is not trusted. Nothing
-// when the file cannot be read, which is logged.
+// when the file cannot be read.
 std::optional<Bytes> read_dump_body(const std::string& path, int size);
 
 // Replaces the start of the body, all or nothing. The header and any further bytes stay.

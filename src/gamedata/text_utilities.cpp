@@ -131,7 +131,8 @@ std::string decode_backslash_codes(std::string_view text) {
         if (!decoder.take(character)) debug("Bogus backslash ascii code in string \"{}\"", text);
     }
     if (decoder.mode != BackslashDecoder::Mode::Plain) {
-        debug("decode_backslash_codes: exited while parsing a backslash code (mode={})", to_int(decoder.mode));
+        debug("decode_backslash_codes: exited while parsing a backslash code (mode={})",
+              to_int(decoder.mode));
     }
     return decoder.decoded;
 }

@@ -4,7 +4,6 @@
 
 #include "engine/base/debug_log.h"
 #include "engine/base/random.h"
-#include "engine/base/records.h"
 #include "engine/graphics/screen_records.h"
 #include "gamedata/lumps.h"
 #include "gamedata/maps.h"
@@ -16,25 +15,16 @@ namespace {
 constexpr int tiles_per_row = page_width / tile_size;
 constexpr int tiles_per_pattern = 48;
 
-// A pattern's words: the start tile, the condition, all the operations, then all their arguments.
 constexpr int steps_per_pattern = std::tuple_size_v<decltype(TileAnimPattern::steps)>;
-constexpr int first_operation_word = 2;
-constexpr int first_argument_word = first_operation_word + steps_per_pattern;
-constexpr int words_per_pattern = first_argument_word + steps_per_pattern;
-using TileAnimRecord = std::array<int, tile_anim_pattern_count * words_per_pattern>;
+constexpr int tile_anim_record_size = 80;
 
-// Calls `visit(field, word)` for each field of the record.
-template <class Patterns, class Visit>
-void match_fields(Patterns& patterns, TileAnimRecord& record, Visit visit) {
-    WordSpan words = record;
-    for (auto& pattern : patterns) {
-        visit(pattern.start_tile, words[0]);
-        visit(pattern.halt_condition, words[1]);
-        for (int i = 0; i < steps_per_pattern; ++i) {
-            visit(pattern.steps[i].operation, words[first_operation_word + i]);
-            visit(pattern.steps[i].argument, words[first_argument_word + i]);
-        }
-        words = words.subspan(words_per_pattern);
+void describe(RecordIo& io, TileAnimPatterns& patterns) {
+    int word = 0;
+    for (TileAnimPattern& pattern : patterns) {
+        io.word(word++, pattern.start_tile);
+        io.word(word++, pattern.halt_condition);
+        for (TileAnimPattern::Step& step : pattern.steps) io.word(word++, step.operation);
+        for (TileAnimPattern::Step& step : pattern.steps) io.word(word++, step.argument);
     }
 }
 
@@ -115,18 +105,11 @@ int minimap_zoom(const TileMapArray& map, int zoom) {
 }  // namespace
 
 TileAnimPatterns load_tile_anim(int tileset) {
-    TileAnimRecord record{};
-    if (tileset >= 0) loadrecord_file(record, game_lump_path("tap"), size_of(record), tileset);
-    TileAnimPatterns patterns;
-    match_fields(patterns, record,
-                 []<class Field>(Field& field, int word) { field = static_cast<Field>(word); });
-    return patterns;
+    return unpack_record(read_record(game_lump_path("tap"), tileset, tile_anim_record_size), describe);
 }
 
 Bytes tile_anim_record(const TileAnimPatterns& patterns) {
-    TileAnimRecord record{};
-    match_fields(patterns, record, [](auto field, int& word) { word = static_cast<int>(field); });
-    return bytes_from_words(record);
+    return pack_record(patterns, describe, {}, tile_anim_record_size);
 }
 
 bool save_tile_anim(int tileset, const TileAnimPatterns& patterns) {

@@ -40,8 +40,9 @@ std::string read_word_string(WordView array, int start, int maximum) {
 void write_word_string(std::string_view text, WordSpan array, int start, int maximum) {
     const ByteView characters = cut_to(text, maximum);
     put_element(array, start, size_of(characters));
-    for (std::int64_t i = 0; 2 * i < maximum; ++i)
+    for (std::int64_t i = 0; 2 * i < maximum; ++i) {
         put_element(array, start + 1 + i, word_at(characters, 2 * i));
+    }
 }
 
 std::string read_char_word_string(WordView array, int start, int maximum, int gap) {
@@ -56,8 +57,9 @@ std::string read_char_word_string(WordView array, int start, int maximum, int ga
 void write_char_word_string(std::string_view text, WordSpan array, int start, int maximum, int gap) {
     const ByteView characters = cut_to(text, maximum);
     put_element(array, start, size_of(characters));
-    for (std::int64_t i = 1; i <= maximum; ++i)
+    for (std::int64_t i = 1; i <= maximum; ++i) {
         put_element(array, i + start + gap, byte_at(characters, i - 1));
+    }
 }
 
 std::string read_packed_string(WordView array, int start) {
