@@ -67,16 +67,8 @@ void queue_npc_use(Call& call) {
     }
 }
 
-// A definition needs no instance to be altered.
-std::optional<int> definition_named_by(int reference) {
-    if (is_index_of(npc_defs, reference)) return reference;
-    const std::optional<int> instance = reference < 0 ? resolve_npc_ref(reference) : std::nullopt;
-    if (!instance || !npcl[*instance].exists()) return std::nullopt;
-    return npcl[*instance].definition();
-}
-
 void alter_npc(Call& call) {
-    const std::optional<int> definition = definition_named_by(call.arg(0));
+    const std::optional<int> definition = npc_definition_named_by(call.arg(0));
     const std::optional<int> field = call.arg_in(1, 0, npc_field_count - 1);
     if (!definition || !field) return;
     if (field == npc_picture_field && !record_arg(call, 2, Gen::LastWalkaboutPicture)) return;

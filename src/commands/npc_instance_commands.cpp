@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commands/arguments.h"
 #include "commands/families.h"
 #include "engine/base/debug_log.h"
 #include "world/npcs.h"
@@ -45,7 +46,6 @@ bool covers_pixel(const NPCInstance& npc, MapPoint pixel) {
 
 template <bool (*is_at)(const NPCInstance&, MapPoint)>
 void npc_at(Call& call) {
-    constexpr int how_many = -1;
     const MapPoint place{call.arg(0), call.arg(1)};
     const int wanted = call.arg(2);
 
@@ -54,7 +54,7 @@ void npc_at(Call& call) {
         const NPCInstance& npc = npcl[instance];
         if (npc.is_visible() && is_at(npc, place) && found++ == wanted) call.answer(npc_reference(instance));
     }
-    if (wanted == how_many) call.answer(found);
+    if (wanted == count_them) call.answer(found);
 }
 
 // Making and removing.
@@ -107,9 +107,8 @@ void destroy_npc(Call& call) {
 // Reading and changing.
 
 void get_npc_id(Call& call) {
-    constexpr int nobody = -1;
-    const NPCInstance* npc = npc_arg(call);
-    call.answer(npc != nullptr && npc->exists() ? npc->definition() : nobody);
+    const std::optional<int> instance = resolve_npc_ref(call.arg(0));
+    call.answer_found(instance ? npc_definition_named_by(npc_reference(*instance)) : std::nullopt);
 }
 
 void change_npc_id(Call& call) {
@@ -118,15 +117,10 @@ void change_npc_id(Call& call) {
     if (npc != nullptr && definition) npc->id = to_plus_one(definition);
 }
 
-// A definition can be read even if the map has no instance of it.
 void read_npc(Call& call) {
+    const std::optional<int> definition = npc_definition_named_by(call.arg(0));
     const std::optional<int> field = call.arg_in(1, 0, npc_field_count - 1);
-    if (!field) return;
-    if (const auto definition = definition_arg(call, 0)) {
-        call.answer(get_npc_def_field(npc_defs[*definition], *field));
-    } else if (const NPCInstance* npc = npc_arg(call); npc != nullptr && npc->exists()) {
-        call.answer(get_npc_def_field(definition_of(*npc), *field));
-    }
+    if (definition && field) call.answer(get_npc_def_field(npc_defs[*definition], *field));
 }
 
 int* extra_arg(const Call& call) {

@@ -1,6 +1,7 @@
 // The commands for the master palette and for fades. Most count a component in 0..63, as old games' palettes
 // do; those that take a whole entry count it in 0..255.
 
+#include "commands/arguments.h"
 #include "commands/families.h"
 #include "engine/graphics/display.h"
 #include "gamedata/general.h"
@@ -64,7 +65,7 @@ void fade_screen_out(Call& call) {
 }
 
 void load_palette(Call& call) {
-    if (is_record_number(call.arg(0), Gen::LastMasterPalette)) use_master_palette(call.arg(0));
+    if (const auto number = record_arg(call, 0, Gen::LastMasterPalette)) use_master_palette(*number);
 }
 
 void tweak_palette(Call& call) {

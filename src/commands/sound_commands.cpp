@@ -59,7 +59,7 @@ void on_effect(Call& call) {
 constexpr Command commands[] = {
     {28, "play song", [](Call& call) { play_song(call.arg(0)); }},
     {29, "stop song", [](Call&) { stop_song(); }},
-    {203, "current song", [](Call& call) { call.answer(current_song.value_or(-1)); }},
+    {203, "current song", [](Call& call) { call.answer_found(current_song); }},
     {187, "get music volume", get_music_volume},
     {188, "set music volume", set_music_volume},
 

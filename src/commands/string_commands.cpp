@@ -59,9 +59,9 @@ void get_item_name(Call& call, ScriptString& string) {
 
 template <Gen last, std::string (*name_of)(int)>
 void get_record_name(Call& call, ScriptString& string) {
-    const bool exists = is_record_number(call.arg(1), last);
-    if (exists) string.text = name_of(call.arg(1));
-    call.answer_truth(exists);
+    const std::optional<int> record = record_arg(call, 1, last);
+    if (record) string.text = name_of(*record);
+    call.answer_truth(record.has_value());
 }
 
 void get_global_string(Call& call, ScriptString& string) {

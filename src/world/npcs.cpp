@@ -57,6 +57,13 @@ std::optional<int> resolve_npc_ref(int reference, int copy) {
     return std::nullopt;
 }
 
+std::optional<int> npc_definition_named_by(int reference) {
+    if (is_index_of(npc_defs, reference)) return reference;
+    const std::optional<int> instance = resolve_npc_ref(reference);
+    if (!instance || !npcl[*instance].exists()) return std::nullopt;
+    return npcl[*instance].definition();
+}
+
 void update_npc_visibility() {
     for (NPCInstance& npc : npcl) {
         if (npc.exists()) npc.set_visible(should_appear(definition_of(npc)));

@@ -41,6 +41,9 @@ constexpr int npc_reference(int instance) {
 // instances `copy` picks one.
 std::optional<int> resolve_npc_ref(int reference, int copy = 0);
 
+// The definition of that instance, visible or not; or that definition itself, which needs no instance.
+std::optional<int> npc_definition_named_by(int reference);
+
 // Shows and hides the NPCs as their tags ask. Whoever changes tags calls this afterwards.
 void update_npc_visibility();
 

@@ -34,4 +34,10 @@ std::optional<int> CommandTest::ticks_until_scripts_end(int most) {
     return ticks;
 }
 
+void CommandTest::expect_log(std::initializer_list<std::string_view> lines) {
+    std::string expected;
+    for (const std::string_view line : lines) expected.append(line).append("\r\n");
+    EXPECT_EQ(debug_log_text(), expected);
+}
+
 }  // namespace mirabolt

@@ -21,6 +21,9 @@ protected:
 
     // How many ticks it takes until no script is left; nothing if that is more than `most`.
     static std::optional<int> ticks_until_scripts_end(int most = 200);
+
+    // The debug log is exactly these lines.
+    static void expect_log(std::initializer_list<std::string_view> lines);
 };
 
 }  // namespace mirabolt

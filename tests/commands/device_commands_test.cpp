@@ -1,6 +1,7 @@
 // Sound, the palette, and reading the keys, the joysticks and the mouse.
 
 #include "command_test.h"
+#include "engine/audio/audio.h"
 
 namespace mirabolt {
 namespace {
@@ -23,7 +24,7 @@ TEST_F(DeviceCommandsTest, PlaysSongsAtAVolume) {
         {cmd("current song"), -1},
     });
     EXPECT_EQ(backend.songs.size(), 1);
-    EXPECT_LT(backend.music_volume, mixer_max_volume / 8);
+    EXPECT_EQ(music_get_volume(), 1);
 }
 
 TEST_F(DeviceCommandsTest, APlayingSoundStartsOverOnlyWhenAsked) {

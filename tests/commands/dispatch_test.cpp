@@ -1,6 +1,6 @@
 #include "commands/dispatch.h"
 
-#include <set>
+#include <map>
 
 #include "command_test.h"
 #include "commands/arguments.h"
@@ -11,12 +11,14 @@ namespace {
 
 using DispatchTest = CommandTest;
 
-TEST_F(DispatchTest, NoIdHasTwoOwners) {
-    std::set<int> ids;
-    for (const Command& command : all_commands()) {
-        EXPECT_TRUE(ids.insert(command.id).second) << command.id;
-        EXPECT_TRUE(in_range(command.id, 0, last_command_id)) << command.id;
-    }
+TEST_F(DispatchTest, EveryIdButFourHasExactlyOneOwner) {
+    std::map<int, int> owners;
+    for (const Command& command : all_commands()) ++owners[command.id];
+
+    std::map<int, int> expected;
+    for (int id = 0; id <= 432; ++id) expected[id] = 1;
+    for (const int id : {14, 36, 149, 156}) expected.erase(id);
+    EXPECT_EQ(owners, expected);
 }
 
 TEST_F(DispatchTest, IdsWithoutAnOwnerDoNothing) {
