@@ -5,6 +5,7 @@
 
 #include "command_test.h"
 #include "commands/dispatch.h"
+#include "engine/input/keyboard.h"
 #include "gamedata/general.h"
 #include "gamedata/maps.h"
 #include "gameloop/game_start.h"
@@ -68,6 +69,8 @@ protected:
     // Something of every kind is there to be named by a small number.
     void start_over() {
         backend.frames = 0;
+        backend.close_requested = false;
+        clear_key(Key::Quit);
         clear_interpreter();
         reset_game_state();
         prepare_game();
@@ -88,13 +91,22 @@ protected:
     // Whatever reads the general data of the game or of the map.
     static Block tour() {
         return {
-            cmd("show text box", 1),  cmd("use NPC", 0),     cmd("advance text box"),
-            cmd("use door", 0),       cmd("main menu"),      cmd("get item", 1, 200),
-            cmd("items menu"),        cmd("use shop", 0),    cmd("show status screen", 0),
-            cmd("show equip menu", 0), cmd("show mini map"), cmd("show spells menu", 0),
-            cmd("show team menu"),    cmd("add hero", 1),    cmd("give experience", 0, 999),
-            cmd("reset palette"),     cmd("show backdrop", 0), cmd("fight formation", 0),
-            cmd("save in slot", 1),   cmd("save menu"),      cmd("load from slot", 1),
+            do_({cmd("show text box", 1), cmd("wait", 1), cmd("advance text box")}),
+            do_({cmd("save in slot", 1), cmd("load from slot", 1)}),
+            do_({cmd("get item", 1, 200), cmd("items menu")}),
+            do_({cmd("add hero", 1), cmd("give experience", 0, 999), cmd("show team menu")}),
+            do_({cmd("reset palette"), cmd("show backdrop", 0)}),
+            cmd("use NPC", 2),
+            cmd("use door", 0),
+            cmd("teleport to map", 0, 1, 1),
+            cmd("fight formation", 0),
+            cmd("use shop", 0),
+            cmd("main menu"),
+            cmd("save menu"),
+            cmd("show mini map"),
+            cmd("show status screen", 0),
+            cmd("show equip menu", 0),
+            cmd("show spells menu", 0),
         };
     }
 
@@ -116,12 +128,17 @@ private:
 
     // The player soon tires of a screen, and in the end closes the window.
     void mash_keys() {
-        constexpr int curiosity = 6;
-        constexpr int patience = 60;
-        constexpr Key keys[] = {Key::Up, Key::Down, Key::Left, Key::Right, Key::Enter, Key::Enter};
+        constexpr int curiosity = 10;
+        constexpr int patience = 80;
         const bool was_pressing = std::exchange(backend.keys, {}).any();
-        if (!was_pressing) backend.press(backend.frames > curiosity && below(2) == 0 ? Key::Esc : keys[below(6)]);
+        if (!was_pressing) backend.press(backend.frames > curiosity && below(2) == 0 ? Key::Esc : any_key());
         backend.close_requested = backend.frames > patience;
+    }
+
+    Key any_key() {
+        constexpr std::array usual{Key::Up, Key::Down, Key::Left, Key::Right, Key::Enter, Key::Enter};
+        const auto debug_key = static_cast<Key>(to_int(Key::F1) + below(10));
+        return below(16) == 0 ? debug_key : usual[below(size_of(usual))];
     }
 
     std::mt19937 random_{static_cast<unsigned>(GTEST_FLAG_GET(random_seed))};
@@ -146,8 +163,27 @@ TEST_F(SweepTest, EachCommandTakesExtremeArgumentsAndAnyNumberOfThem) {
 }
 
 TEST_F(SweepTest, CommandsFollowEachOtherInAnyOrder) {
-    for (int round = 0; round < 30; ++round) {
-        for (int call = 0; call < 300; ++call) perform({any_call(1 + below(last_command_id))}, below(12) == 0);
+    for (int round = 0; round < 6; ++round) {
+        for (const Expr& visit : tour()) {
+            for (int call = 0; call < 50; ++call) perform({any_call(1 + below(last_command_id))});
+            perform({visit}, 4);
+        }
+        start_over();
+    }
+}
+
+// Commands that follow each other at random seldom meet on the same thing; those of one kind do.
+TEST_F(SweepTest, NeighbouringCommandsMeetOnTheSameThings) {
+    const std::vector<Command> commands = all_commands();
+    constexpr int neighbourhood = 40;
+    for (int first = 0; first < size_of(commands); first += neighbourhood / 2) {
+        const Block visits = tour();
+        for (int round = 0; round < 4; ++round) {
+            for (int call = 0; call < 60; ++call) {
+                perform({any_call(commands[(first + below(neighbourhood)) % size_of(commands)].id)});
+            }
+            perform({visits[below(size_of(visits))]}, 4);
+        }
         start_over();
     }
 }
@@ -173,7 +209,7 @@ TEST_F(SweepTest, EveryScreenCopesWithAnyValuesInTheGeneralData) {
                 if (below(3) == 0) writes.push_back(cmd("write general", word, one_of(extremes)));
                 if (below(3) == 0) writes.push_back(cmd("write map data", word, one_of(extremes)));
             }
-            perform({do_(writes), visit}, 3);
+            perform({do_(writes), visit}, 4);
             start_over();
         }
     }
