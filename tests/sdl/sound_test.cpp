@@ -61,11 +61,13 @@ TEST_F(Sound, AZumSongIsHeard) {
     EXPECT_TRUE(eventually([] { return loudest_sample() > 300; })) << text_of(debug_log_name);
 }
 
-TEST_F(Sound, AnEffectOfAnAbsurdRateIsRefused) {
-    write_square_wave("effect.wav", 1, 500000);
+TEST_F(Sound, AnEffectThatWouldFillTheMemoryIsRefused) {
     music_setup();
-    sfx_play(3);
-    EXPECT_FALSE(sfx_is_playing(3));
+    for (const int rate : {1, 1000}) {
+        write_square_wave("effect.wav", rate, 500000);
+        sfx_play(3);
+        EXPECT_FALSE(sfx_is_playing(3)) << rate;
+    }
 }
 
 TEST_F(Sound, AnEmptyOrDamagedSongDoesNotStopTheDevice) {

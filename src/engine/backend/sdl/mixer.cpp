@@ -4,6 +4,7 @@
 
 #include "engine/backend/midi_check.h"
 #include "engine/backend/sdl/library.h"
+#include "engine/backend/sdl/memory_ration.h"
 #include "engine/base/file.h"
 
 namespace mirabolt {
@@ -46,6 +47,7 @@ bool is_safe_to_resample(const std::string& path) {
 }  // namespace
 
 bool mixer_open(void (*channel_finished)(int channel)) {
+    ration_sdl_memory();
     const SilencedProbing silence;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudio(sample_rate, AUDIO_S16SYS, stereo, buffer_samples) != 0) {
@@ -95,6 +97,7 @@ void MixerChunkFreer::operator()(MixerChunk* chunk) const {
 }
 
 MixerChunkHandle mixer_load_chunk(const std::string& path) {
+    const MemoryRation ration;
     if (!is_safe_to_resample(path)) return nullptr;
     Mix_Chunk* const samples = Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), /*freesrc=*/1);
     if (samples == nullptr) return nullptr;
