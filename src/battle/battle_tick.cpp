@@ -26,12 +26,13 @@ namespace {
 
 constexpr Page battle_backdrop_page = Page::Scratch;
 
-// Older games have other things in those words of a formation.
+// The backdrops of older games stand still, whatever their formations say.
 constexpr int first_version_with_moving_backdrops = 6;
 
 void animate_backdrop(Battle& battle) {
     const FormationRecord& formation = battle.formation;
-    if (formation.extra_backdrop_frames < 1 || gen[Gen::FormatVersion] < first_version_with_moving_backdrops) return;
+    if (formation.extra_backdrop_frames < 1 || gen[Gen::FormatVersion] < first_version_with_moving_backdrops)
+        return;
     battle.backdrop_ticks = wrap_int(battle.backdrop_ticks, 0, formation.ticks_per_backdrop_frame, 1);
     if (battle.backdrop_ticks != 0) return;
 
@@ -73,7 +74,8 @@ void advance_time(Battle& battle) {
 void offer_turns(Battle& battle) {
     BattleState& state = battle.state;
     const auto can_choose = [&](int slot) {
-        return battle.fighters[slot].ready && battle.fighters[slot].alive() && state.end == BattleEnd::GoingOn;
+        return battle.fighters[slot].ready && battle.fighters[slot].alive() &&
+               state.end == BattleEnd::GoingOn;
     };
     state.hero_rotation = wrap_int(state.hero_rotation, hero_slots.front(), hero_slots.back(), 1);
     if (!battle.menus.owner && can_choose(state.hero_rotation)) open_hero_menu(battle, state.hero_rotation);
@@ -99,7 +101,8 @@ void draw_battle(Battle& battle) {
 
 std::optional<BattleOutcome> find_outcome(Battle& battle) {
     const BattleEnd end = battle.state.end;
-    if (end == BattleEnd::Won && !battle.victory.begun() && count_dying_enemies(battle) == 0) award_victory(battle);
+    if (end == BattleEnd::Won && !battle.victory.begun() && count_dying_enemies(battle) == 0)
+        award_victory(battle);
     if (battle.victory.stage == VictoryStage::Leave) return BattleOutcome::Victory;
     if (end == BattleEnd::Lost) return BattleOutcome::Defeat;
     if (tick_timers_in_battle()) return BattleOutcome::TimeUp;
