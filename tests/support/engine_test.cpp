@@ -18,13 +18,6 @@ namespace {
 
 const std::string starting_folder = current_folder();
 
-void save_failure_picture() {
-    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("failed-") + test.test_suite_name() + "." + test.name() + ".bmp";
-    std::ranges::replace(name, '/', '-');
-    save_shown_picture(path_join(starting_folder, name));
-}
-
 }  // namespace
 
 EngineTest::EngineTest() {
@@ -42,7 +35,7 @@ EngineTest::EngineTest() {
 }
 
 EngineTest::~EngineTest() {
-    if (HasFailure() && backend.pages_shown > 0) save_failure_picture();
+    save_picture_if_failed();
     music_shutdown();
     video_shutdown();
     engine_caches_destroy();
@@ -51,6 +44,14 @@ EngineTest::~EngineTest() {
 void save_shown_picture(const std::string& path) {
     const Bytes image(backend.picture.begin(), backend.picture.end());
     write_bmp8(path, {page_width, page_height, image}, backend.palette);
+}
+
+void save_picture_if_failed() {
+    if (!testing::Test::HasFailure() || backend.pages_shown == 0) return;
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string("failed-") + test.test_suite_name() + "." + test.name() + ".bmp";
+    std::ranges::replace(name, '/', '-');
+    save_shown_picture(path_join(starting_folder, name));
 }
 
 }  // namespace mirabolt

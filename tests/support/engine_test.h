@@ -20,4 +20,7 @@ protected:
 // Writes the last page shown, in the colours it was shown in, as a BMP file.
 void save_shown_picture(const std::string& path);
 
+// For the destructors of fixtures that show pictures without being an `EngineTest`.
+void save_picture_if_failed();
+
 }  // namespace mirabolt
