@@ -7,6 +7,7 @@
 
 #include "engine/base/numbers.h"
 #include "engine/base/run_folders.h"
+#include "engine/input/input_thread.h"
 #include "gameloop/player.h"
 #include "page_copies.h"
 #include "scenes.h"
@@ -49,6 +50,7 @@ public:
         };
         run_player({folder_ / "mirabolt", path()});
         backend.reset();
+        reset_keyboard();  // or the request to quit would end the next benchmark
     }
 
 private:
@@ -97,7 +99,7 @@ BENCHMARK(battle_tick)->Iterations(5000);
 // From the start of the program to its first frame, beside one copy of the file into the same temporary
 // folder. Processor time, with the system's share; the fastest of each counts.
 void opening_a_large_game(benchmark::State& state) {
-    const PackedGame game(large_game());
+    const PackedGame game(large_game(static_cast<int>(state.range())));
     double opening = 1e9;
     double copying = 1e9;
     for ([[maybe_unused]] auto iteration : state) {
@@ -117,7 +119,12 @@ void opening_a_large_game(benchmark::State& state) {
     state.counters["megabytes"] = static_cast<double>(fs::file_size(game.path())) / 1e6;
     state.counters["file_copies"] = opening / copying;
 }
-BENCHMARK(opening_a_large_game)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(opening_a_large_game)
+    ->Arg(10)
+    ->Arg(100)
+    ->Iterations(7)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mirabolt

@@ -78,11 +78,13 @@ Game endless_battle_game() {
     return game;
 }
 
-Game large_game() {
+Game large_game(int maps) {
     Game game = game_without_a_title();
-    for (int map = 0; map < 100; ++map) game.maps[map] = {.width = 100, .height = 100};
+    for (int map = 0; map < maps; ++map) game.maps[map] = {.width = 100, .height = 100};
     for (int backdrop = 0; backdrop < 200; ++backdrop) game.backdrops[backdrop] = {};
-    for (int song = 0; song < 32; ++song) game.songs.add({.file = Bytes(1'000'000, 1), .extension = "ogg"});
+    const int songs = 37 - maps / 20;
+    for (int song = 0; song < songs; ++song)
+        game.songs.add({.file = Bytes(1'000'000, 1), .extension = "ogg"});
     return game;
 }
 

@@ -15,7 +15,8 @@ gamebuilder::Game busy_game(int map_side);
 // Four heroes against eight enemies, none of whom falls for a very long time. Each attack makes a sound.
 gamebuilder::Game endless_battle_game();
 
-// Of about 50 MB, in several hundred lumps: maps, backdrops and songs.
-gamebuilder::Game large_game();
+// Of about 50 MB: maps, backdrops, and songs to make up the rest. Each map is six lumps, each of which
+// becomes a file.
+gamebuilder::Game large_game(int maps);
 
 }  // namespace mirabolt

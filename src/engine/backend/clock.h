@@ -18,7 +18,8 @@ std::uint32_t clock_seed();
 // Main thread only. The window stays alive meanwhile.
 void sleep_ms(int milliseconds);
 
-// Runs `poll` every `period_ms` on a thread of its own, until stopped. There is one such thread.
+// Runs `poll` every `period_ms` on a thread of its own, until stopped. There is one such thread. It may skip
+// the polls that would find the keys and mouse buttons all up, as the one before did.
 void start_polling_thread(void (*poll)(), int period_ms);
 void stop_polling_thread();
 

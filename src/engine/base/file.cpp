@@ -110,13 +110,29 @@ bool File::write(ByteView bytes) {
     return !write_failed_;
 }
 
+// Past the streams, which would cut each piece into several reads and writes: a game is unpacked by this.
 bool File::write_from(File& source, std::int64_t count) {
-    Bytes buffer(std::clamp<std::int64_t>(count, 0, copy_buffer_size));
-    for (; count > 0; count -= size_of(buffer)) {
-        if (count < size_of(buffer)) buffer.resize(count);
-        if (source.read(buffer) != buffer.size() || !write(buffer)) return false;
+    thread_local Bytes buffer(copy_buffer_size);
+    if (!flush()) return false;
+    if (count <= 0) return true;
+    if (!source) return false;
+
+    source.turn_to(false);
+    std::int64_t from = source.position();
+    std::int64_t to = position();
+    for (const std::int64_t end = from + count; from < end;) {
+        const std::int64_t got = ::pread(::fileno(source.stream_.get()), buffer.data(),
+                                         std::min(end - from, copy_buffer_size), from);
+        if (got <= 0) return false;
+        const std::int64_t put = ::pwrite(::fileno(stream_.get()), buffer.data(), got, to);
+        if (put <= 0) {
+            write_failed_ = true;
+            return false;
+        }
+        from += put;
+        to += put;
     }
-    return stream_ != nullptr;
+    return source.seek(from) && seek(to);
 }
 
 bool File::write_line(std::string_view text) {

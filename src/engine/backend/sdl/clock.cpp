@@ -21,6 +21,7 @@ void poll_until_stopped(const std::stop_token& stop, void (*poll)(), Millisecond
     std::condition_variable_any alarm;
     std::unique_lock lock(mutex);
     do {
+        await_something_to_poll(stop);
         poll();
     } while (!alarm.wait_for(lock, stop, period, [&] { return stop.stop_requested(); }));
 }

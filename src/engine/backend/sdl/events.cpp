@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/events.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <csignal>
 #include <utility>
 
@@ -21,12 +22,20 @@ struct Snapshot {
     KeysDown reported;  // by the last poll
 
     MouseReading mouse;
-    int buttons_struck = 0;  // since the last reading
+    int buttons_struck = 0;    // since the last reading
+    int buttons_reported = 0;  // by the last reading
+
+    // Nothing is down, and the last poll has said so.
+    bool at_rest() const {
+        return physical_keys.none() && struck.none() && reported.none() &&
+               (mouse.buttons | buttons_struck | buttons_reported) == 0;
+    }
 };
 
 // Not `input_mutex`: some callers of `pump_events` hold that and some do not.
 std::mutex snapshot_mutex;
 Snapshot snapshot;
+std::condition_variable_any snapshot_stirred;
 
 bool close_requested = false;
 std::atomic<bool> end_signalled = false;
@@ -87,6 +96,7 @@ void take_event(const SDL_Event& event) {
     case SDL_MOUSEWHEEL: snapshot.mouse.wheel = saturating_add(snapshot.mouse.wheel, event.wheel.y); break;
     default: break;
     }
+    if (!snapshot.at_rest()) snapshot_stirred.notify_one();
 }
 
 }  // namespace
@@ -120,6 +130,11 @@ void await_event(int milliseconds) {
     } else {
         SDL_Delay(min_int(milliseconds, looking_period_ms));
     }
+}
+
+void await_something_to_poll(const std::stop_token& stop) {
+    std::unique_lock lock(snapshot_mutex);
+    snapshot_stirred.wait(lock, stop, [] { return !snapshot.at_rest(); });
 }
 
 bool take_end_signal() {
@@ -156,6 +171,7 @@ MouseReading gfx_mouse_state() {
     const std::scoped_lock lock(snapshot_mutex);
     MouseReading reading = snapshot.mouse;
     reading.buttons |= std::exchange(snapshot.buttons_struck, 0);
+    snapshot.buttons_reported = reading.buttons;
     return reading;
 }
 

@@ -14,8 +14,8 @@
 namespace mirabolt {
 namespace {
 
-// The page becomes the canvas, enlarged, coloured and bordered as the options say. The canvas is copied
-// into the window, and stretched only where the window is of another size, as in full screen.
+// The page becomes a canvas, enlarged, coloured and bordered as the options say. As a rule the window is
+// that canvas. One of another size or format, as in full screen, gets a stretched copy of `canvas`.
 struct Display {
     WindowHandle window;
     SurfaceHandle canvas;
@@ -39,10 +39,9 @@ SDL_Rect canvas_place() {
     return {(room.x - width) / 2, (room.y - height) / 2, width, height};
 }
 
-void draw_canvas() {
+void draw_canvas(SDL_Surface& surface) {
     const WindowOptions& options = window_options;
-    const std::span canvas(static_cast<std::uint32_t*>(display.canvas->pixels),
-                           options.width() * options.height());
+    const std::span canvas(static_cast<std::uint32_t*>(surface.pixels), options.width() * options.height());
     const std::span target = canvas.subspan(options.border_offset() * options.width());
     // Only smoothing tells the depths apart: at 8 bits it compares indices, not their colours.
     if (options.depth == 8 && options.smooth) {
@@ -55,12 +54,23 @@ void draw_canvas() {
     }
 }
 
+bool is_like_canvas(const SDL_Surface& surface) {
+    const SDL_Surface& canvas = *display.canvas;
+    return surface.w == canvas.w && surface.h == canvas.h && surface.pitch == canvas.pitch &&
+           surface.format->format == canvas.format->format;
+}
+
 void present_canvas() {
     SDL_Surface* const surface = SDL_GetWindowSurface(display.window.get());
     if (surface == nullptr) return;
     if (display.window_stale) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-    SDL_Rect place = canvas_place();
-    SDL_BlitScaled(display.canvas.get(), nullptr, surface, &place);
+    if (is_like_canvas(*surface)) {
+        draw_canvas(*surface);
+    } else {
+        draw_canvas(*display.canvas);
+        SDL_Rect place = canvas_place();
+        SDL_BlitScaled(display.canvas.get(), nullptr, surface, &place);
+    }
     SDL_UpdateWindowSurface(display.window.get());
 }
 
@@ -104,7 +114,6 @@ void invalidate_window() {
 
 void refresh_window() {
     if (!window_open) return;
-    if (display.canvas_stale) draw_canvas();
     if (display.canvas_stale || display.window_stale) present_canvas();
     display.canvas_stale = display.window_stale = false;
 }
