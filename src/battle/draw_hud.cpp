@@ -141,7 +141,7 @@ void draw_battle_debug(const Battle& battle) {
 }
 
 void debug_status_line(std::string_view text) {
-    const std::string line = fmt::format("{:<40}", text);
+    const std::string line = padded_to(std::string(text), page_width / glyph_size);
     set_text_colours(ui_colors[Ui::Text], ui_colors[Ui::Outline]);
     for (Page page : {Page::First, Page::Second}) print_text(line, 0, 191, page);
 }

@@ -34,11 +34,10 @@ void draw_description(std::string_view text, int x, int y) {
     print_plain(text, x, y, ui_colors[Ui::Description]);
 }
 
-// Centred over the actor, so far above its top.
+// Centred over the actor as far as the screen allows, so far above its top.
 void draw_label(const Battle& battle, std::string_view text, int slot, int rise) {
     const BattleActor& actor = battle.actors[slot];
-    const int x = round_int(actor.centre_x()) - width_of(text) / 2;
-    print_from(text, x, actor.y - rise, blinking(Ui::Selected, battle.blink));
+    print_centred(text, round_int(actor.centre_x()), actor.y - rise, blinking(Ui::Selected, battle.blink));
 }
 
 void draw_action_menu(const Battle& battle, const HeroActions& menu) {

@@ -46,7 +46,7 @@ int capped_loss(int loss) {
 
 void drain(const Blow& blow, Stat stat, int gain) {
     DamageCaption& caption = blow.attacker.damage_caption;
-    caption.start(blow.attack.hides_damage ? caption.text : damage_text(saturating_sub(0, gain)),
+    caption.start(blow.attack.hides_damage ? "" : damage_text(saturating_sub(0, gain)),
                   blow.battle.actors[blow.attacker_slot]);
     caption.colour = DamageCaption::drain_colour;
 
@@ -84,7 +84,8 @@ bool come_to_nothing(const Blow& blow, const GlobalText& caption) {
 bool deal_damage(const Blow& blow, int target_count) {
     const AttackData& attack = blow.attack;
     blow.target.damage_caption.start("", blow.battle.actors[blow.target_slot]);
-    if (!roll_to_hit(attack, blow.attacker.stats, blow.target.stats)) return come_to_nothing(blow, texts::miss);
+    if (!roll_to_hit(attack, blow.attacker.stats, blow.target.stats))
+        return come_to_nothing(blow, texts::miss);
     if (fails_on_status(attack, blow.target.stats)) return come_to_nothing(blow, texts::fail);
 
     const int base = base_damage(attack, blow.attacker, blow.target);
@@ -94,14 +95,17 @@ bool deal_damage(const Blow& blow, int target_count) {
     if (!damage) return come_to_nothing(blow, texts::fail);
 
     damage->amount = adjust_damage(damage->amount, attack, target_count);
-    if (!attack.leaves_stat_unchanged) change_stat(blow, capped_loss(stat_loss(*damage, attack, blow.target)));
+    if (!attack.leaves_stat_unchanged)
+        change_stat(blow, capped_loss(stat_loss(*damage, attack, blow.target)));
     return true;
 }
 
+// An attack without damage starts no caption, so its name shows only on one that is still rising.
 void add_name_to_caption(const Blow& blow) {
-    std::string& text = blow.target.damage_caption.text;
-    if (!text.empty()) text += ' ';
-    text += blow.attack.name;
+    DamageCaption& caption = blow.target.damage_caption;
+    if (caption.ticks == 0) return;
+    if (!caption.text.empty()) caption.text += ' ';
+    caption.text += blow.attack.name;
 }
 
 }  // namespace

@@ -99,11 +99,6 @@ Lines next_page(VictoryState& victory, const Spoils& spoils) {
     }
 }
 
-void draw_page(const VictoryState& victory) {
-    if (victory.box_shown) centerbox_fuzzy(160, 30, 280, 50, 1, drawing_page);
-    for (const VictoryLine& line : victory.lines) print_centred(line.text, 160, line.y);
-}
-
 void go_to_next_stage(VictoryState& victory) {
     victory.stage = static_cast<VictoryStage>(to_int(victory.stage) + 1);
     if (victory.stage == VictoryStage::FoundItems) victory.box_shown = false;
@@ -124,13 +119,17 @@ void award_victory(Battle& battle) {
 
 void victory_display(Battle& battle) {
     VictoryState& victory = battle.victory;
-    if (victory.lines.empty()) victory.lines = next_page(victory, battle.spoils);
+    const bool new_page = victory.lines.empty();
+    if (new_page) victory.lines = next_page(victory, battle.spoils);
     if (!victory.lines.empty()) victory.box_shown = true;
-    draw_page(victory);
+    if (victory.box_shown) centerbox_fuzzy(160, 30, 280, 50, 1, drawing_page);
+    if (victory.lines.empty()) return go_to_next_stage(victory);
 
-    if (victory.lines.empty()) {
-        go_to_next_stage(victory);
-    } else if (control_pressed(Control::Use) || control_pressed(Control::Menu)) {
+    // The box stands empty for a tick before each spell, and takes no key meanwhile.
+    if (new_page && victory.stage == VictoryStage::LearnedSpells) return;
+
+    for (const VictoryLine& line : victory.lines) print_centred(line.text, 160, line.y);
+    if (control_pressed(Control::Use) || control_pressed(Control::Menu)) {
         victory.lines.clear();
         // The first two stages have one page each.
         if (victory.stage < VictoryStage::LearnedSpells) go_to_next_stage(victory);

@@ -299,6 +299,19 @@ TEST_F(Played, TheTargetCursorMovesSpreadsAndLeavesTheDead) {
     EXPECT_EQ(hp(5), 490) << "struck once, though the deaths had filled the hero's target list";
 }
 
+TEST_F(Played, TargetingShowsTheWholeNameAndEndsWhenTheAttackIsTakenAway) {
+    game.enemies[0].name = "W" + std::string(15, ' ');
+    game.formations[0].enemies = {{0, 0, 100}};
+    start();
+    choose({Key::Enter});
+    EXPECT_GT(pixels_of(blinking(Ui::Selected, battle.blink), 0, 84, 10, 10), 0);
+
+    battle.fighters[hero].queued_attack.reset();
+    play->wait();
+    EXPECT_EQ(target_menu.targeting, Targeting::Off);
+    EXPECT_EQ(battle.menus.owner, hero);
+}
+
 TEST_F(Played, ARouletteSpinsAndAnAutomaticAttackAsksNothing) {
     game.attacks[0].target_setting = gb::TargetSetting::Spinning;
     const int automatic = game.attacks.add({.delay = 50, .preference = gb::Preference::Closest});

@@ -222,6 +222,19 @@ TEST_F(Hits, ADrainFeedsTheAttackerAndBothRemember) {
     EXPECT_TRUE(battle.fighters[hero].memory.remembered.none());
 }
 
+TEST_F(Hits, AnOldCaptionNeitherComesBackNorGrows) {
+    hit({.drains = true});
+    hit({.hides_damage = true, .drains = true});
+    EXPECT_EQ(caption_of(hero), "");
+
+    const AttackData taunt{.name = "Boo", .shows_name = true, .damage_math = DamageMath::NoDamage};
+    hit(hundred);
+    hit(taunt);
+    battle.fighters[foe].damage_caption.ticks = 0;
+    hit(taunt);
+    EXPECT_EQ(caption_of(foe), "100 Boo");
+}
+
 TEST_F(Hits, DamageVariesByAFifth) {
     std::set<int> seen;
     for (int i = 0; i < 2000; ++i) seen.insert(adjust_damage(100, {}, 1));

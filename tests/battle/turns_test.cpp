@@ -8,6 +8,7 @@
 #include "battle/ready_meters.h"
 #include "battle/victory.h"
 #include "battle_test.h"
+#include "world/controls.h"
 #include "world/inventory.h"
 #include "world/tags.h"
 
@@ -381,6 +382,22 @@ TEST_F(Turns, TheBossTakesItsFollowersWithItAndBystandersDoNotCount) {
     // One tick has passed. The one that runs off has (100 + 34) / 10.
     EXPECT_EQ(List({battle.actors[5].dying, battle.actors[6].dying, battle.actors[6].x}), List({39, 12, 90}));
     EXPECT_EQ(count_dying_enemies(battle), 3);
+}
+
+TEST_F(Turns, AKeyCannotSkipASpellBeforeItsLineIsShown) {
+    set_up();
+    heroes[hero].spell[0][0] = 0;
+    heroes[hero].learnmask[0].set(0);
+    battle.victory.stage = VictoryStage::LearnedSpells;
+    backend.press(Key::Enter);
+    backend.poll();
+    latch_keys();
+    read_controls();
+    ASSERT_TRUE(control_pressed(Control::Use));
+    victory_display(battle);
+    EXPECT_EQ(battle.victory.lines.size(), 1U);
+    victory_display(battle);
+    EXPECT_TRUE(battle.victory.lines.empty());
 }
 
 TEST_F(Turns, ExperienceIsSharedByTheLivingOrByAll) {
