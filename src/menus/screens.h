@@ -60,7 +60,7 @@ struct SlotChoice {
 // Only chooses: it neither writes nor loads.
 SlotChoice save_load_menu(SlotMenuMode mode);
 
-// The slot menu, and then the save. Gives the slot that was chosen.
+// The slot menu, and then the save. Gives the slot only when the game is now saved in it.
 std::optional<int> save_through_slot_menu();
 
 // The rest.

@@ -1,4 +1,5 @@
 #include "command_test.h"
+#include "engine/base/file_system.h"
 #include "gamedata/widgets.h"
 #include "menus/menu_items.h"
 #include "menus/menu_stack.h"
@@ -208,6 +209,16 @@ TEST_F(ScreenCommandsTest, SavesThroughTheSlotMenu) {
     EXPECT_EQ(answer_after(cmd("save menu"), {Key::Up, Key::Enter}), 2);
     EXPECT_EQ(answer(cmd("last save slot")), 2);
     EXPECT_TRUE(save_slot_used(1) && save_slot_used(2));
+}
+
+TEST_F(ScreenCommandsTest, ASaveThatFailsAnswersLikeOneCancelled) {
+    start_game();
+    make_folder(save_file_path());
+    for (const Expr& command : {cmd("save menu"), cmd("choose save slot", 1)}) {
+        EXPECT_EQ(answer_after(command, {Key::Down, Key::Enter, Key::Enter}), 0);
+    }
+    EXPECT_TRUE(logged("save the game"));
+    EXPECT_EQ(answer(cmd("last save slot")), 0);
 }
 
 TEST_F(ScreenCommandsTest, ALoadReplacesTheGameAndItsScripts) {

@@ -204,9 +204,11 @@ SlotChoice save_load_menu(SlotMenuMode mode) {
 }
 
 std::optional<int> save_through_slot_menu() {
+    const std::optional<int> slot_before = last_save_slot;
     const std::optional<int> slot = save_load_menu(SlotMenuMode::Save).slot;
-    if (slot) store_saved_game(*slot);
-    return slot;
+    if (slot && store_saved_game(*slot)) return slot;
+    last_save_slot = slot_before;
+    return std::nullopt;
 }
 
 }  // namespace mirabolt
