@@ -17,7 +17,7 @@ void cycle_debugger_mode();
 // The points at which the scripts can be stopped.
 enum class DebugEvent {
     Statement,  // one is about to be decided on
-    ScriptEnded,
+    ScriptEnded,  // and uncovered another
     TickStart,  // before the script step
     ForTest,
 };

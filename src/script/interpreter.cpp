@@ -101,7 +101,7 @@ bool run_state_machine() {
         case ScriptState::Done:
             resumed_a_wait = return_from_script() == ScriptEnd::ResumedInterrupted &&
                              top_script().state == ScriptState::Wait;
-            if (debugger_watches_statements()) debugger_gate(DebugEvent::ScriptEnded);
+            if (any_script_running() && debugger_watches_statements()) debugger_gate(DebugEvent::ScriptEnded);
             break;
         case ScriptState::Error: stop_all_scripts(); break;
         case ScriptState::Wait:

@@ -103,6 +103,17 @@ TEST_F(DebuggerTest, TheOtherStepsGoFurther) {
     EXPECT_EQ(globals[4], 1);
 }
 
+TEST_F(DebuggerTest, TheEndOfTheLastScriptIsSeenAtTheStartOfTheNextTick) {
+    stop_all_scripts();
+    start_event_script(2, "map");
+    debug_step = {.mode = StepMode::ScriptChanges, .watches_statements = true};
+    const int pages_shown = backend.pages_shown;
+    run_scripts();
+    EXPECT_EQ(backend.pages_shown, pages_shown);
+    debugger_gate(DebugEvent::TickStart);
+    EXPECT_GT(backend.pages_shown, pages_shown);
+}
+
 TEST_F(DebuggerTest, TheViews) {
     globals[4095] = -12;
     Playthrough play(play_scripts);
