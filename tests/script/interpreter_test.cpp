@@ -279,6 +279,7 @@ public:
             constexpr int extremes[] = {int_min, int_max, -1};
             return roll(2) == 0 ? Expr(variable()) : roll(8) == 0 ? extremes[roll(3)] : roll(4);
         }
+        if (roll(12) == 0) return operand_with_effect(depth - 1);
         const int op = roll(20);
         if (op == 16) return !operand(depth - 1);
         return {Kind::Math, op < 16 ? op : op + 3, {operand(depth - 1), operand(depth - 1)}};
@@ -286,16 +287,19 @@ public:
 
     Expr statement(int depth) {
         const Variable counter = local(3 + depth);
-        switch (roll(depth == 0 ? 4 : 9)) {
+        switch (roll(depth == 0 ? 4 : 13)) {
         case 0: return variable() = operand(3);
         case 1: return variable() += operand(2);
         case 2: return variable() -= operand(1);
         case 3: return return_(operand(2));
         case 4: return if_(operand(3), block(depth - 1), block(depth - 1));
-        case 5: return for_(counter, roll(4), operand(1) % 4, roll(2) == 0 ? -1 : 2, block(depth - 1));
+        case 5: return for_loop(counter, depth - 1);
         case 6:
             return do_(
                 {counter = 0, while_(counter < 3 && operand(2), {counter += 1, do_(block(depth - 1))})});
+        case 7: return switch_(operand(1), {{{operand(1), 1}, block(depth - 1)}}, block(depth - 1));
+        case 8: return if_(operand(2), {roll(4) == 0 ? exit_returning(operand(1)) : break_()});
+        case 9: return operand(3);
         default: return note(statement(depth - 1));
         }
     }
@@ -308,6 +312,23 @@ public:
 
 private:
     int roll(int sides) { return static_cast<int>(dice_() % sides); }
+    Expr operand_with_effect(int depth) {
+        switch (roll(4)) {
+        case 0: return variable() = operand(depth);
+        case 1: return variable() += operand(depth);
+        case 2: return cmd(wait_command, 1);
+        default: return note(operand(depth));
+        }
+    }
+
+    // The end may depend on the counter, and the body may hurry the counter on.
+    Expr for_loop(const Variable& counter, int depth) {
+        const int step = roll(2) == 0 ? -1 : 2;
+        Block body = block(depth);
+        body.push_back(roll(2) == 0 ? (counter += step) : (variable() = counter));
+        return for_(counter, operand(1) % 3, (operand(1) + counter) % 4, step, body);
+    }
+
     Variable variable() { return roll(2) == 0 ? global(roll(3)) : local(roll(3)); }
 
     std::mt19937 dice_;
@@ -318,7 +339,10 @@ TEST_F(InterpreterTest, ShortcutsDoJustWhatTheStateMachineDoes) {
         globals = {3, -2, 1};
         seed_random(id);
         const int reports = backend.pages_shown;
-        notes_of({note(call_script(id, 1, 2, 0)), note(global(0)), note(global(1)), note(global(2))});
+        notes.clear();
+        run({note(call_script(id, 1, 2, 0)), note(global(0)), note(global(1)), note(global(2))});
+        for (; any_script_running(); run_scripts()) notes.push_back(globals[0]);
+        EXPECT_EQ(eval_stack.depth, 0);
         notes.insert(notes.end(), {backend.pages_shown - reports, random_below(1000)});
         return notes;
     };
