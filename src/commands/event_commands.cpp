@@ -71,10 +71,11 @@ void alter_npc(Call& call) {
     const std::optional<int> definition = npc_definition_named_by(call.arg(0));
     const std::optional<int> field = call.arg_in(1, 0, npc_field_count - 1);
     if (!definition || !field) return;
-    if (field == npc_picture_field && !record_arg(call, 2, Gen::LastWalkaboutPicture)) return;
+    if (*field == npc_picture_field && !record_arg(call, 2, Gen::LastWalkaboutPicture)) return;
 
     set_npc_def_field(npc_defs[*definition], *field, call.arg(2));
-    if (field == npc_picture_field || field == npc_palette_field) reload_npc_sprite(*definition);
+    // A default palette follows the picture, so a change of either reloads both.
+    if (*field == npc_picture_field || *field == npc_palette_field) reload_npc_sprite(*definition);
 }
 
 // What is shown in place of the map, or in its corner.

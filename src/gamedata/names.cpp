@@ -40,12 +40,6 @@ std::string read_word_name(const std::string& file, int number, int size, int ma
     return read_word_string(words_from_bytes(read_name_record(file, number, size)), 0, maximum);
 }
 
-// A record of the list of script names or of a trigger lookup lump.
-struct ScriptName {
-    int id = 0;
-    std::string name;
-};
-
 constexpr int script_name_record_size = 40;
 constexpr int longest_script_name = 36;
 
@@ -61,10 +55,8 @@ std::optional<ScriptName> read_script_name(File& file) {
 }
 
 // A trigger that is bound to no script has its name in brackets.
-std::optional<std::string> find_trigger_name(int trigger, int kind) {
-    File file(lump_path(fmt::format("lookup{}.bin", kind)), File::Mode::Read);
-    file.seek(std::int64_t{trigger - first_trigger_id} * script_name_record_size);
-    const std::optional<ScriptName> script = read_script_name(file);
+std::optional<std::string> find_trigger_name(int trigger, TriggerKind kind) {
+    const std::optional<ScriptName> script = read_trigger(trigger, kind);
     if (!script) return std::nullopt;
     return script->id == 0 ? "[" + script->name + "]" : script->name;
 }
@@ -77,16 +69,15 @@ std::optional<std::string> find_script_name(int id) {
     return std::nullopt;
 }
 
-std::string look_up_script_name(int id, int trigger_kind) {
+std::string look_up_script_name(int id, TriggerKind trigger_kind) {
     if (id == 0) return "[none]";
-    const bool is_trigger = id >= first_trigger_id && trigger_kind > 0;
-    return (is_trigger ? find_trigger_name(id, trigger_kind) : find_script_name(id))
+    return (is_trigger(id, trigger_kind) ? find_trigger_name(id, trigger_kind) : find_script_name(id))
         .value_or(fmt::format("[id {}]", id));
 }
 
 struct RememberedName {
     int id;
-    int trigger_kind;
+    TriggerKind trigger_kind;
     std::string name;
 };
 
@@ -193,7 +184,13 @@ std::string game_title(std::string_view fallback) {
     return choose_text(title.empty(), fallback, title);
 }
 
-std::string script_display_name(int id, int trigger_kind) {
+std::optional<ScriptName> read_trigger(int trigger, TriggerKind kind) {
+    File file(lump_path(fmt::format("lookup{}.bin", to_int(kind))), File::Mode::Read);
+    file.seek((std::int64_t{trigger} - first_trigger_id) * script_name_record_size);
+    return read_script_name(file);
+}
+
+std::string script_display_name(int id, TriggerKind trigger_kind) {
     if (game_of_remembered_names != game_base_path) forget_script_names();
 
     const auto known = std::ranges::find_if(remembered_names, [&](const RememberedName& entry) {

@@ -1,6 +1,7 @@
 // The names of things, looked up in the game's lumps. What has no record has an empty name.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,10 +45,25 @@ std::string game_title(std::string_view fallback);
 
 // Script ids from here on are triggers, which a lookup lump turns into scripts.
 constexpr int first_trigger_id = 16384;
-constexpr int script_trigger_kind = 1;  // the only kind that games use
+
+// The lookup lump that such ids go through.
+enum class TriggerKind { None = 0, Script = 1 };
+
+// A record of the list of script names or of a lookup lump, where id 0 is a trigger bound to no script.
+struct ScriptName {
+    int id = 0;
+    std::string name;
+};
+
+constexpr bool is_trigger(int id, TriggerKind kind) {
+    return id >= first_trigger_id && kind != TriggerKind::None;
+}
+
+// Nothing when the lump is missing or too short.
+std::optional<ScriptName> read_trigger(int trigger, TriggerKind kind);
 
 // The latest names are remembered, since menus ask on every frame.
-std::string script_display_name(int id, int trigger_kind = 0);
+std::string script_display_name(int id, TriggerKind trigger_kind = TriggerKind::None);
 
 // Opening a game calls this: two packed games can have the same `game_base_path`.
 void forget_script_names();

@@ -48,7 +48,7 @@ std::string stand_in_caption(const MenuItemDefinition& item, bool edit_mode) {
         return special_screen_caption(static_cast<SpecialScreen>(item.subtype), edit_mode);
     case MenuItemType::Menu: return "Menu " + std::to_string(item.subtype);
     case MenuItemType::TextBox: return "Text Box " + std::to_string(item.subtype);
-    case MenuItemType::Script: return script_display_name(item.subtype, script_trigger_kind);
+    case MenuItemType::Script: return script_display_name(item.subtype, TriggerKind::Script);
     default: return {};
     }
 }

@@ -7,6 +7,7 @@
 #include <forward_list>
 
 #include "script/code.h"
+#include "script/instances.h"
 #include "script/script_file.h"
 #include "script/shortcuts.h"
 

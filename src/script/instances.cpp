@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "gamedata/general.h"
-#include "gamedata/names.h"
 #include "script/cache.h"
 #include "script/errors.h"
 #include "script/variables.h"
@@ -71,7 +70,8 @@ StartResult start_script_instance(int id, StartAs manner, std::string_view descr
                                   TriggerKind trigger_kind) {
     id = resolve_trigger(id, trigger_kind);
     if (id == 0) return StartResult::NothingToStart;
-    if (current_script + 1 == max_script_instances) return refuse_start("interpreter overloaded", description, id);
+    if (current_script + 1 == max_script_instances)
+        return refuse_start("interpreter overloaded", description, id);
     if (would_interrupt_itself(id, manner) && !has_option(GameOption::ScriptsMayInterruptThemselves)) {
         return StartResult::NothingToStart;
     }
@@ -96,7 +96,8 @@ StartResult start_script_instance(int id, StartAs manner, std::string_view descr
 void set_script_arg(int number, int value) {
     if (!any_script_running() || top_script().script == nullptr) return;
     const ScriptInstance& top = top_script();
-    if (in_range(number, 0, min_int(top.script->args, top.vars) - 1)) script_heap[top.heapbase + number] = value;
+    if (in_range(number, 0, min_int(top.script->args, top.vars) - 1))
+        script_heap[top.heapbase + number] = value;
 }
 
 ScriptEnd return_from_script() {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/base/stacks.h"
+#include "gamedata/names.h"
 #include "script/statements.h"
 
 namespace mirabolt {
@@ -89,9 +90,6 @@ enum class StartResult {
     Started,
     NothingToStart,  // id 0, or a script that may not interrupt itself
 };
-
-// The lookup table that trigger numbers go through.
-enum class TriggerKind { None = 0, Script = 1 };
 
 // A start that fails is reported and changes nothing.
 StartResult start_script_instance(int id, StartAs manner, std::string_view description,

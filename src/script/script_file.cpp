@@ -1,12 +1,10 @@
 #include "script/script_file.h"
 
-#include <array>
 #include <new>
 
 #include "engine/base/file_system.h"
 #include "engine/base/run_folders.h"
 #include "gamedata/lumps.h"
-#include "gamedata/word_strings.h"
 #include "script/errors.h"
 
 namespace mirabolt {
@@ -90,21 +88,11 @@ std::optional<ScriptFile> read_script_file(int id) {
 }
 
 int resolve_trigger(int id, TriggerKind kind) {
-    constexpr int record_length = 20;
-    constexpr int script_word = 0;
-    constexpr int name_word = 1;
-    constexpr int longest_name = 36;
-
-    if (id < first_trigger_number || kind == TriggerKind::None) return id;
-
-    File table(lump_path(fmt::format("lookup{}.bin", to_int(kind))), File::Mode::Read);
-    std::array<int, record_length> record{};
-    if (!table || !loadrecord(record, table, record_length, id - first_trigger_number)) return id;
-
-    if (record[script_word] == 0) {
-        Scripterr("Script {} is not imported", read_word_string(record, name_word, longest_name));
-    }
-    return record[script_word];
+    if (!is_trigger(id, kind)) return id;
+    const std::optional<ScriptName> script = read_trigger(id, kind);
+    if (!script) return id;
+    if (script->id == 0) Scripterr("Script {} is not imported", script->name);
+    return script->id;
 }
 
 }  // namespace mirabolt

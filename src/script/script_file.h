@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/base/records.h"
-#include "script/instances.h"
+#include "gamedata/names.h"
 
 namespace mirabolt {
 
@@ -23,9 +23,6 @@ struct ScriptFile {
 
 // Every failure is reported as a script error.
 std::optional<ScriptFile> read_script_file(int id);
-
-// Game data name scripts by id, or from this number on by a trigger that is bound to an id.
-constexpr int first_trigger_number = 16384;
 
 // A trigger that is bound to nothing is reported and gives 0. One that is not in the table stays as it is.
 int resolve_trigger(int id, TriggerKind kind);

@@ -10,9 +10,11 @@
 namespace mirabolt {
 namespace {
 
-constexpr auto math_names = std::to_array<std::string_view>(
-    {"random", "exponent", "mod", "divide", "multiply", "subtract", "add", "xor", "or", "and", "equal", "!equal",
-     "<<", ">>", "<=", ">=", "setvar", "inc", "dec", "not", "&&", "||", "^^"});
+constexpr auto math_names =
+    std::to_array<std::string_view>({"random", "exponent", "mod", "divide", "multiply", "subtract",
+                                     "add",    "xor",      "or",  "and",    "equal",    "!equal",
+                                     "<<",     ">>",       "<=",  ">=",     "setvar",   "inc",
+                                     "dec",    "not",      "&&",  "||",     "^^"});
 
 constexpr auto state_names =
     std::to_array<std::string_view>({"none", "wait", "read", "return", "next", "doarg", "done", "error"});
@@ -80,7 +82,8 @@ bool shows_values(const Level& level) {
 std::string value_list(const Level& level) {
     const int first = level.cells.front();
     const bool names_variable = level.statement().is_assignment() || level.is_at_for_test();
-    std::string list = names_variable ? variable_name(first, level.frame.script->args) : int_text_plain(first);
+    std::string list =
+        names_variable ? variable_name(first, level.frame.script->args) : int_text_plain(first);
     for (const int value : level.cells.subspan(1)) list += fmt::format(",{}", value);
     return "(" + list + ")";
 }
@@ -96,7 +99,8 @@ std::string progress_of(const Level& level) {
             return fmt::format("({}) {}", level.cells.front(), argn >= statement.argc - 1 ? "else" : "case");
         }
         const bool tests_condition = statement.is(FlowId::If) || statement.is(FlowId::While);
-        const bool is_past_head = tests_condition ? argn > 0 : statement.is(FlowId::For) && argn >= for_head_arguments;
+        const bool is_past_head =
+            tests_condition ? argn > 0 : statement.is(FlowId::For) && argn >= for_head_arguments;
         if (statement.argc == 0 || is_past_head) return "()";
     }
     if (argn >= statement.argc) return "";
@@ -120,7 +124,7 @@ bool describe_instance(int index, int& cursor, std::string& text) {
     while (has_cells(cursor, cells + (frame.depth > 0 ? cells_per_frame : 0))) {
         cursor -= cells;
         const Level level{frame, eval_stack.values().subspan(cursor, cells), being_decided};
-        if (text.size() < longest_description) text = name_of(level) + progress_of(level) + " " + text;
+        if (text.size() < longest_description) text.insert(0, name_of(level) + progress_of(level) + " ");
         if (frame.depth <= 0) return true;
 
         restore_frame_from_stack(frame, eval_stack, cursor);
@@ -175,7 +179,8 @@ void dump_script_state(std::string_view label) {
     debug("{}id     = {} {}", indent, top.id, script_display_name(top.id));
     debug("{}ptr    = {}", indent, top.pos);
     debug("{}state  = {}", indent,
-          is_index_of(state_names, state) ? std::string(state_names[state]) : fmt::format("illegal: {}", state));
+          is_index_of(state_names, state) ? std::string(state_names[state])
+                                          : fmt::format("illegal: {}", state));
     debug("{}kind   = {}", indent, to_int(statement.kind));
     debug("{}value  = {}", indent, statement.value);
     debug("{}argn   = {}", indent, top.argn);

@@ -220,17 +220,17 @@ TEST_F(NamesTest, ScriptsAreNamedByTheListOrTheirTrigger) {
     game.triggers = {{.name = "bound", .script = 3}, {.name = "loose"}};
     open();
     EXPECT_EQ(script_display_name(0), "[none]");
-    EXPECT_EQ(script_display_name(3, script_trigger_kind), "opening");
+    EXPECT_EQ(script_display_name(3, TriggerKind::Script), "opening");
     EXPECT_EQ(script_display_name(4), "[id 4]");
     EXPECT_EQ(script_display_name(16384), "[id 16384]");
-    EXPECT_EQ(script_display_name(16384, script_trigger_kind), "bound");
-    EXPECT_EQ(script_display_name(16385, script_trigger_kind), "[loose]");
+    EXPECT_EQ(script_display_name(16384, TriggerKind::Script), "bound");
+    EXPECT_EQ(script_display_name(16385, TriggerKind::Script), "[loose]");
 
     // A name outlives its lump until 25 others have been asked for.
     delete_if_exists(lump_path("plotscr.lst"));
-    EXPECT_EQ(script_display_name(3, script_trigger_kind), "opening");
+    EXPECT_EQ(script_display_name(3, TriggerKind::Script), "opening");
     for (int id = 100; id < 125; ++id) script_display_name(id);
-    EXPECT_EQ(script_display_name(3, script_trigger_kind), "[id 3]");
+    EXPECT_EQ(script_display_name(3, TriggerKind::Script), "[id 3]");
 }
 
 }  // namespace
