@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "world/damage_formulas.h"
 #include "world/inventory.h"
 
 namespace mirabolt {
@@ -65,8 +66,8 @@ void pay_attack_costs(Battle& battle, int slot, const AttackData& attack) {
     // The money is always the party's, so an enemy's attack can rob it.
     if (attack.money_cost != 0) {
         add_gold(-attack.money_cost);
-        fighter.damage_caption.start(fmt::format("{}${}", attack.money_cost, attack.money_cost < 0 ? "+" : ""),
-                                     actor);
+        fighter.damage_caption.start(
+            fmt::format("{}${}", attack.money_cost, attack.money_cost < 0 ? "+" : ""), actor);
     }
     if (is_hero_slot(slot)) {
         trade_items(attack);

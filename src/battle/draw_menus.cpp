@@ -13,9 +13,6 @@
 namespace mirabolt {
 namespace {
 
-// Character 24 of the game's font.
-constexpr std::string_view pointer_glyph = "\x18";
-
 struct EntryLook {
     bool usable = true;
     bool under_cursor = false;

@@ -4,7 +4,6 @@
 #include "gamedata/general.h"
 
 namespace mirabolt {
-namespace {
 
 AttackData load_battle_attack(int number) {
     if (!is_record_number(number, Gen::LastAttack)) debug("battle: attack {} out of range", number);
@@ -19,26 +18,6 @@ EnemyDef load_battle_enemy(int number) {
         enemy.size = enemy.size > EnemySize::Large ? EnemySize::Large : EnemySize::Small;
     }
     return enemy;
-}
-
-template <class Record>
-const Record& fetch(std::map<int, Record>& cache, int number, Record (*load)(int)) {
-    const auto found = cache.find(number);
-    return found != cache.end() ? found->second : cache.emplace(number, load(number)).first->second;
-}
-
-}  // namespace
-
-const AttackData& BattleRecordCache::attack(int number) {
-    return fetch(attacks_, number, load_battle_attack);
-}
-
-const EnemyDef& BattleRecordCache::enemy(int number) {
-    return fetch(enemies_, number, load_battle_enemy);
-}
-
-const ItemDef& BattleRecordCache::item(int number) {
-    return fetch(items_, number, loaditemdata);
 }
 
 }  // namespace mirabolt

@@ -1,26 +1,21 @@
-// The attacks, enemies and items that a battle has looked at. No script runs during a battle, so each is
-// read from its lump once.
+// The attacks, enemies and items that a battle has looked at.
 #pragma once
-
-#include <map>
 
 #include "gamedata/attacks.h"
 #include "gamedata/enemies.h"
 #include "gamedata/items.h"
+#include "gamedata/record_cache.h"
 
 namespace mirabolt {
 
-// A number that names no record is logged and gives a blank one. References last as long as the cache.
-class BattleRecordCache {
-public:
-    const AttackData& attack(int number);
-    const EnemyDef& enemy(int number);
-    const ItemDef& item(int number);
+// A number that names no record is logged and gives a blank one.
+AttackData load_battle_attack(int number);
+EnemyDef load_battle_enemy(int number);
 
-private:
-    std::map<int, AttackData> attacks_;
-    std::map<int, EnemyDef> enemies_;
-    std::map<int, ItemDef> items_;
+struct BattleRecordCache {
+    RecordCache<AttackData, load_battle_attack> attack;
+    RecordCache<EnemyDef, load_battle_enemy> enemy;
+    RecordCache<ItemDef, loaditemdata> item;
 };
 
 }  // namespace mirabolt

@@ -6,6 +6,7 @@
 #include "commands/arguments.h"
 #include "commands/families.h"
 #include "engine/base/debug_log.h"
+#include "gamedata/widgets.h"
 #include "menus/menu_input.h"
 #include "menus/menu_items.h"
 
@@ -125,7 +126,7 @@ void select_menu_item(Call&, MenuItemPlace place) {
     MenuCursor& state = place.state();
     init_menu_state(state, place.menu());
     state.cursor = place.item_slot;
-    state.top = clamp_int(state.top, state.cursor - state.page_size, state.cursor);
+    state.top = top_showing(state.cursor, state.top, state.page_size);
 }
 
 void use_menu_item(Call&, MenuItemPlace place) {

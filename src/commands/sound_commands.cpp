@@ -9,10 +9,10 @@ namespace {
 
 // Scripts count the volume in 0..255, the player in 0..15.
 constexpr int loudest_script_volume = 255;
-constexpr int volume_levels = 16;
+constexpr int volume_levels = loudest_music_volume + 1;
 
 void get_music_volume(Call& call) {
-    call.answer(music_volume * loudest_script_volume / (volume_levels - 1));
+    call.answer(music_volume * loudest_script_volume / loudest_music_volume);
 }
 
 void set_music_volume(Call& call) {

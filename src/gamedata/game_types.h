@@ -55,6 +55,11 @@ inline constexpr std::array all_stats{Stat::Hp,      Stat::Mp,      Stat::Attack
                                       Stat::Defence, Stat::Dodge,   Stat::Magic,  Stat::Will,
                                       Stat::Speed,   Stat::Counter, Stat::Focus,  Stat::ExtraHits};
 
+// These two are spent and regained; another stat is normally at its maximum.
+constexpr bool is_hp_or_mp(Stat stat) {
+    return stat == Stat::Hp || stat == Stat::Mp;
+}
+
 using StatBlock = EnumArray<Stat, int, stat_count>;
 
 constexpr int element_count = 8;

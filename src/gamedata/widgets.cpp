@@ -9,10 +9,6 @@
 namespace mirabolt {
 namespace {
 
-int top_showing(int cursor, int top, int page) {
-    return clamp_int(top, saturating_sub(cursor, page), cursor);
-}
-
 bool is_selectable(std::span<const bool> selectable, int entry) {
     return is_index_of(selectable, entry) && selectable[entry];
 }
@@ -73,11 +69,19 @@ bool minus_key_pressed() {
     return key_pressed(Key::KeypadMinus) || key_pressed(Key::Minus);
 }
 
-bool move_list_cursor(int& cursor, int& top, int first, int last, int page) {
+int top_showing(int cursor, int top, int page) {
+    return clamp_int(top, saturating_sub(cursor, page), cursor);
+}
+
+ListSteps arrow_key_steps() {
+    return {key_pressed(Key::Up), key_pressed(Key::Down)};
+}
+
+bool move_list_cursor(int& cursor, int& top, int first, int last, int page, ListSteps steps) {
     const int old_cursor = cursor;
     const int old_top = top;
-    if (key_pressed(Key::Up)) cursor = wrap_int(cursor, first, last, -1);
-    if (key_pressed(Key::Down)) cursor = wrap_int(cursor, first, last, 1);
+    if (steps.up) cursor = wrap_int(cursor, first, last, -1);
+    if (steps.down) cursor = wrap_int(cursor, first, last, 1);
     if (key_pressed(Key::PageUp)) cursor = max_int(saturating_sub(cursor, page), first);
     if (key_pressed(Key::PageDown)) cursor = min_int(saturating_add(cursor, page), last);
     if (key_pressed(Key::Home)) cursor = first;
@@ -86,8 +90,8 @@ bool move_list_cursor(int& cursor, int& top, int first, int last, int page) {
     return cursor != old_cursor || top != old_top;
 }
 
-bool move_menu_state_cursor(MenuCursor& state) {
-    return move_list_cursor(state.cursor, state.top, state.first, state.last, state.page_size);
+bool move_menu_state_cursor(MenuCursor& state, ListSteps steps) {
+    return move_list_cursor(state.cursor, state.top, state.first, state.last, state.page_size, steps);
 }
 
 bool move_list_cursor_skipping(MenuCursor& state, std::span<const bool> selectable) {

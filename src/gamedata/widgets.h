@@ -27,10 +27,20 @@ bool enter_or_space_pressed();
 bool plus_key_pressed();
 bool minus_key_pressed();
 
-// Serves Up, Down, Page Up, Page Down, Home and End. The view shows entries top..top + page. True when the
-// cursor or the view moved.
-bool move_list_cursor(int& cursor, int& top, int first, int last, int page);
-bool move_menu_state_cursor(MenuCursor& state);
+// A view shows entries top..top + page. Gives the nearest top from which it shows the cursor.
+int top_showing(int cursor, int top, int page);
+
+// What moves a cursor by one entry: the arrow keys, unless the caller reads the game's controls.
+struct ListSteps {
+    bool up = false;
+    bool down = false;
+};
+ListSteps arrow_key_steps();
+
+// Also serves Page Up, Page Down, Home and End. True when the cursor or the view moved.
+bool move_list_cursor(int& cursor, int& top, int first, int last, int page,
+                      ListSteps steps = arrow_key_steps());
+bool move_menu_state_cursor(MenuCursor& state, ListSteps steps = arrow_key_steps());
 
 // The same, never stopping on an entry that is not selectable.
 bool move_list_cursor_skipping(MenuCursor& state, std::span<const bool> selectable);

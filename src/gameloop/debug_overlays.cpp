@@ -30,7 +30,7 @@ void serve_tag_keys() {
         if (minus_key_pressed()) tag_cursor = max_int(tag_cursor - 1, 0);
         if (plus_key_pressed()) tag_cursor = min_int(tag_cursor + 1, last_listed_tag);
     }
-    top_tag = clamp_int(top_tag, tag_cursor - (tag_rows - 1), tag_cursor);
+    top_tag = top_showing(tag_cursor, top_tag, tag_rows - 1);
 }
 
 void draw_tag_line(int tag, int y) {

@@ -1,6 +1,7 @@
 #include "menus/inventory_grid.h"
 
 #include "engine/input/keyboard.h"
+#include "gamedata/widgets.h"
 #include "menus/screen_loop.h"
 #include "menus/screen_parts.h"
 #include "menus/scrollbar.h"
@@ -36,8 +37,7 @@ void InventoryGrid::turn_pages_by_keys() {
 
 void InventoryGrid::move_to(int entry) {
     cursor_ = entry;
-    const int row = row_of(entry);
-    top_ = clamp_int(row_of(top_), row - (page_rows - 1), row) * columns;
+    top_ = top_showing(row_of(entry), row_of(top_), page_rows - 1) * columns;
 }
 
 void InventoryGrid::draw_entry(int entry, std::string_view caption, TextColours colours) const {

@@ -25,14 +25,9 @@ bool bring_to_front(Test is_wanted) {
 
 }  // namespace
 
-const ItemDef& ItemCatalogue::item(int number) const {
-    const auto [entry, is_new] = items_.try_emplace(number);
-    if (is_new) entry->second = loaditemdata(number);
-    return entry->second;
-}
-
 const ItemDef& ItemCatalogue::in_slot(int slot) const {
-    return inventory[slot].used ? item(inventory[slot].item) : blank_;
+    static const ItemDef blank;
+    return inventory[slot].used ? item(inventory[slot].item) : blank;
 }
 
 void swap_inventory_slots(int a, int b) {

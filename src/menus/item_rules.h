@@ -1,23 +1,17 @@
 // What the player may do with the items in the inventory, and putting them in order.
 #pragma once
 
-#include <map>
-
 #include "gamedata/items.h"
+#include "gamedata/record_cache.h"
 
 namespace mirabolt {
 
-// Item definitions, each read once: a screen asks about a whole page of items in every frame.
-class ItemCatalogue {
-public:
-    const ItemDef& item(int number) const;
+// A screen asks about a whole page of items in every frame.
+struct ItemCatalogue {
+    RecordCache<ItemDef, loaditemdata> item;
 
     // An empty slot holds a blank item.
     const ItemDef& in_slot(int slot) const;
-
-private:
-    mutable std::map<int, ItemDef> items_;
-    ItemDef blank_;
 };
 
 inline bool is_usable_in_menu(const ItemDef& item) {

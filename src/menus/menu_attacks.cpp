@@ -77,7 +77,7 @@ void settle_stat(HeroStats& stats, Stat stat, const AttackData& attack) {
     current = max_int(current, 0);
     if (!attack.may_exceed_maximum) {
         current = min_int(current, maximum);
-    } else if (stat != Stat::Hp && stat != Stat::Mp) {
+    } else if (!is_hp_or_mp(stat)) {
         maximum = max_int(current, maximum);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio.h"
 #include "gamedata/global_texts.h"
+#include "gamedata/widgets.h"
 #include "menus/menu_items.h"
 #include "menus/menu_stack.h"
 #include "menus/screen_loop.h"
@@ -18,8 +19,6 @@
 
 namespace mirabolt {
 namespace {
-
-constexpr int loudest_volume = 15;
 
 void refresh_tags_and_npcs() {
     refresh_hero_tags();
@@ -70,9 +69,7 @@ void show_special_screen(SpecialScreen screen) {
     case SpecialScreen::Equip: show_equipment(); break;
     case SpecialScreen::Order: show_party(TeamMenuMode::Order); break;
     case SpecialScreen::Team: show_party(TeamMenuMode::Team); break;
-    case SpecialScreen::TeamOrOrder:
-        show_party(has_option(GameOption::TeamMenuInsteadOfOrder) ? TeamMenuMode::Team : TeamMenuMode::Order);
-        break;
+    case SpecialScreen::TeamOrOrder: show_special_screen(team_or_order_screen()); break;
     case SpecialScreen::MapIfAllowed:
     case SpecialScreen::Map: minimap_screen(); break;
     case SpecialScreen::SaveIfAllowed:
@@ -128,7 +125,7 @@ const MenuItemDefinition* item_under_cursor() {
 void serve_volume_keys() {
     const int step = pressed_left_or_right();
     if (step == 0) return;
-    music_volume = clamp_int(music_volume + step, 0, loudest_volume);
+    music_volume = clamp_int(music_volume + step, 0, loudest_music_volume);
     music_set_volume(music_volume);
 }
 
@@ -177,16 +174,7 @@ void menu_input_tick() {
 
 bool menu_cursor_keys(MenuCursor& state) {
     if (state.last < state.first) return false;
-    const MenuCursor before = state;
-    int& cursor = state.cursor;
-    if (control_pressed(Control::Up)) cursor = wrap_int(cursor, state.first, state.last, -1);
-    if (control_pressed(Control::Down)) cursor = wrap_int(cursor, state.first, state.last, 1);
-    if (key_pressed(Key::PageUp)) cursor = max_int(saturating_sub(cursor, state.page_size), state.first);
-    if (key_pressed(Key::PageDown)) cursor = min_int(saturating_add(cursor, state.page_size), state.last);
-    if (key_pressed(Key::Home)) cursor = state.first;
-    if (key_pressed(Key::End)) cursor = state.last;
-    state.top = clamp_int(state.top, saturating_sub(cursor, state.page_size), cursor);
-    return cursor != before.cursor || state.top != before.top;
+    return move_menu_state_cursor(state, {control_pressed(Control::Up), control_pressed(Control::Down)});
 }
 
 bool activate_menu_item(const MenuItemDefinition& item, StartAs manner) {

@@ -20,8 +20,7 @@ std::string screen_name(SpecialScreen screen) {
     case SpecialScreen::Equip: return global_text(texts::equip);
     case SpecialScreen::Order: return global_text(texts::order);
     case SpecialScreen::Team: return global_text(texts::team);
-    case SpecialScreen::TeamOrOrder:
-        return global_text(has_option(GameOption::TeamMenuInsteadOfOrder) ? texts::team : texts::order);
+    case SpecialScreen::TeamOrOrder: return screen_name(team_or_order_screen());
     case SpecialScreen::MapIfAllowed:
     case SpecialScreen::Map: return global_text(texts::map);
     case SpecialScreen::SaveIfAllowed:
@@ -63,6 +62,10 @@ std::string menu_item_caption(const MenuItemDefinition& item, const MenuDefiniti
     if (menu.max_chars <= 0 || size_of(caption) <= menu.max_chars) return caption;
     const int first = menu.text_align == MenuAlign::End ? size_of(caption) - menu.max_chars : 0;
     return caption.substr(first, menu.max_chars);
+}
+
+SpecialScreen team_or_order_screen() {
+    return has_option(GameOption::TeamMenuInsteadOfOrder) ? SpecialScreen::Team : SpecialScreen::Order;
 }
 
 std::string special_screen_caption(SpecialScreen screen, bool edit_mode) {

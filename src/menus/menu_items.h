@@ -12,6 +12,9 @@ namespace mirabolt {
 // As the player reads it: with a stand-in for an empty caption, embed codes expanded, and cut to fit.
 std::string menu_item_caption(const MenuItemDefinition& item, const MenuDefinition& menu);
 
+// Which of the two `SpecialScreen::TeamOrOrder` stands for in this game.
+SpecialScreen team_or_order_screen();
+
 // Empty for a number that names no screen.
 std::string special_screen_caption(SpecialScreen screen, bool edit_mode = false);
 

@@ -23,6 +23,11 @@ int pressed_along(Control back, Control forward) {
     return (control_pressed(forward) ? 1 : 0) - (control_pressed(back) ? 1 : 0);
 }
 
+int with_cursor_sound(int step) {
+    if (step != 0) menu_sound(Gen::CursorSound);
+    return step;
+}
+
 }  // namespace
 
 void run_screen(const ScreenInput& handle_input, const ScreenDrawing& draw) {
@@ -88,6 +93,14 @@ int pressed_left_or_right() {
 
 int pressed_up_or_down() {
     return pressed_along(Control::Up, Control::Down);
+}
+
+int step_left_or_right() {
+    return with_cursor_sound(pressed_left_or_right());
+}
+
+int step_up_or_down() {
+    return with_cursor_sound(pressed_up_or_down());
 }
 
 }  // namespace mirabolt

@@ -63,4 +63,8 @@ inline bool screen_blink() {
 int pressed_left_or_right();
 int pressed_up_or_down();
 
+// The same, with the cursor sound unless it is 0.
+int step_left_or_right();
+int step_up_or_down();
+
 }  // namespace mirabolt

@@ -3,9 +3,10 @@
 #include <cstdlib>
 
 #include "engine/graphics/text_drawing.h"
+#include "gamedata/boxes.h"
+#include "gamedata/global_texts.h"
 #include "gamedata/widgets.h"
 #include "menus/screen_loop.h"
-#include "world/songs.h"
 #include "world/walkabouts.h"
 
 namespace mirabolt {
@@ -13,6 +14,15 @@ namespace {
 
 std::string magnitude_text(int value) {
     return std::to_string(std::abs(std::int64_t{value}));
+}
+
+// The same slot when there is none.
+int next_active_hero(int slot, int step) {
+    for (int distance = 1; distance <= active_slot_count; ++distance) {
+        const int candidate = floor_mod(slot + distance * step, active_slot_count);
+        if (heroes[candidate].occupied()) return candidate;
+    }
+    return slot;
 }
 
 }  // namespace
@@ -38,6 +48,11 @@ void print_plain(std::string_view text, int x, int y, int colour, int background
     print_text(text, x, y, drawing_page);
 }
 
+void print_boxed(std::string_view text, int centre_x, int centre_y, LabelBox box, int colour) {
+    centerbox(centre_x, centre_y, width_of(text) + box.padding, box.height, box.style, drawing_page);
+    print_centred(text, centre_x, centre_y - 5, colour);
+}
+
 int width_of(std::string_view text) {
     return glyph_size * size_of(text);
 }
@@ -47,26 +62,20 @@ std::string padded_to(std::string text, int length) {
     return text;
 }
 
+std::string money_text(int amount) {
+    return std::to_string(amount) + " " + global_text(texts::money);
+}
+
 std::string stat_text(const PartySlot& hero, Stat stat) {
     std::string text = magnitude_text(hero.stats.current[stat]);
-    if (stat == Stat::Hp || stat == Stat::Mp) text += "/" + magnitude_text(hero.stats.maximum[stat]);
+    if (is_hp_or_mp(stat)) text += "/" + magnitude_text(hero.stats.maximum[stat]);
     return text;
 }
 
-int next_active_hero(int slot, int step) {
-    for (int distance = 1; distance <= active_slot_count; ++distance) {
-        const int candidate = floor_mod(slot + distance * step, active_slot_count);
-        if (heroes[candidate].occupied()) return candidate;
-    }
-    return slot;
-}
-
 bool change_hero_by_keys(int& slot) {
-    const int step = pressed_left_or_right();
-    if (step == 0) return false;
-    slot = next_active_hero(slot, step);
-    menu_sound(Gen::CursorSound);
-    return true;
+    const int step = step_left_or_right();
+    if (step != 0) slot = next_active_hero(slot, step);
+    return step != 0;
 }
 
 void draw_hero_walkabout(int slot, int x, int y, HeroPose pose) {

@@ -9,6 +9,10 @@
 
 namespace mirabolt {
 
+// Two characters of the game's font.
+constexpr std::string_view pointer_glyph = "\x18";
+constexpr std::string_view picker_pointer_glyph = "\x19";
+
 // Blinks.
 int cursor_colour();
 
@@ -24,20 +28,29 @@ void print_ending_at(std::string_view text, int right, int y, int colour = ui_co
 // In the plain font. A background of 0 is transparent.
 void print_plain(std::string_view text, int x, int y, int colour, int background = 0);
 
+// One line in a `centerbox` that is `padding` wider than the text.
+struct LabelBox {
+    int style = 1;
+    int padding = 8;
+    int height = 14;
+};
+void print_boxed(std::string_view text, int centre_x, int centre_y, LabelBox box,
+                 int colour = ui_colors[Ui::Text]);
+
 // In pixels.
 int width_of(std::string_view text);
 
 // With blanks added up to that length. A longer text stays whole.
 std::string padded_to(std::string text, int length);
 
+// "50 Money"
+std::string money_text(int amount);
+
 // "12/40" for HP and MP, "12" for another of the twelve stats; never with a sign.
 std::string stat_text(const PartySlot& hero, Stat stat);
 
-// The nearest active slot that holds a hero, going round from any party slot in steps of -1 or 1. The same
-// slot when there is none.
-int next_active_hero(int slot, int step);
-
-// Serves left and right, with the cursor sound. True when either was pressed.
+// Left and right go round the active heroes from any party slot, with the cursor sound. True when either was
+// pressed.
 bool change_hero_by_keys(int& slot);
 
 enum class HeroPose { Standing, Walking };

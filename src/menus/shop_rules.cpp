@@ -23,8 +23,9 @@ bool is_entry_for(const ShopStuff& stuff, int item) {
 
 void restock(StockCounter& counter, SellType type) {
     if (type == SellType::MakesStockUnlimited) counter.stored = StockCounter::unlimited;
-    if (type == SellType::AddsToStock && counter.is_limited())
+    if (type == SellType::AddsToStock && counter.is_limited()) {
         counter.stored = saturating_add(counter.stored, 1);
+    }
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "gamedata/boxes.h"
 #include "gamedata/global_texts.h"
 #include "gamedata/names.h"
 #include "menus/screen_parts.h"
@@ -29,10 +28,6 @@ std::string with_items(std::string text, const std::vector<ItemCount>& list, con
 
 }  // namespace
 
-std::string money_text(int amount) {
-    return std::to_string(amount) + " " + global_text(texts::money);
-}
-
 TwoLines price_lines(const ShopStuff& stuff) {
     const std::string text =
         with_items(stuff.price > 0 ? money_text(stuff.price) : "", get_trade_ins(stuff),
@@ -40,8 +35,9 @@ TwoLines price_lines(const ShopStuff& stuff) {
     if (text.size() <= price_line_length) return {text};
 
     std::size_t blank = text.rfind(' ', price_line_length - 1);
-    if (blank == std::string::npos || blank < shortest_broken_price_line)
-        blank = shortest_broken_price_line - 1;
+    if (blank == std::string::npos || blank < shortest_broken_price_line) {
+        blank = shortest_broken_price_line - 1;  // in mid-word, at the cost of a letter
+    }
     return {text.substr(0, blank), text.substr(blank + 1)};
 }
 
@@ -78,8 +74,7 @@ void ShopNotice::tick() {
 
 void ShopNotice::draw() const {
     if (frames_left_ == 0) return;
-    centerbox(160, 178, width_of(text_) + 8, 14, tone_ == Tone::Done ? 4 : 3, drawing_page);
-    print_centred(text_, 160, 173, cursor_colour());
+    print_boxed(text_, 160, 178, {.style = tone_ == Tone::Done ? 4 : 3}, cursor_colour());
 }
 
 }  // namespace mirabolt

@@ -8,9 +8,6 @@
 
 namespace mirabolt {
 
-// "50 Money"
-std::string money_text(int amount);
-
 // The second is empty when the first holds it all.
 struct TwoLines {
     std::string first;

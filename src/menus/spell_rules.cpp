@@ -4,6 +4,7 @@
 
 #include "gamedata/global_texts.h"
 #include "menus/screen_parts.h"
+#include "world/damage_formulas.h"
 #include "world/spell_lists.h"
 
 namespace mirabolt {
@@ -52,9 +53,10 @@ bool try_pay_spell_cost(int slot, const SpellCost& cost) {
 
 std::string spell_cost_text(int slot, const SpellCost& cost) {
     const PartySlot& hero = heroes[slot];
-    if (!cost.level)
-        return fmt::format("{} {} {}", cost.mp, global_text(texts::mp), stat_text(hero, Stat::Mp));
-    return fmt::format("{} {}:  {}", global_text(texts::level), *cost.level + 1, hero.lmp[*cost.level]);
+    if (cost.level) {
+        return fmt::format("{} {}:  {}", global_text(texts::level), *cost.level + 1, hero.lmp[*cost.level]);
+    }
+    return fmt::format("{} {} {}", cost.mp, global_text(texts::mp), stat_text(hero, Stat::Mp));
 }
 
 }  // namespace mirabolt

@@ -4,7 +4,6 @@
 #include "gamedata/boxes.h"
 #include "menus/screen_loop.h"
 #include "menus/screen_parts.h"
-#include "world/songs.h"
 
 namespace mirabolt {
 
@@ -14,10 +13,8 @@ void TargetPanel::aim_from(int slot) {
 }
 
 void TargetPanel::move_by_keys() {
-    const int step = pressed_up_or_down();
-    if (step == 0 || aim.spread != 0) return;
-    aim.target = next_menu_target(step, aim.target, attack);
-    menu_sound(Gen::CursorSound);
+    if (aim.spread != 0) return;
+    if (const int step = step_up_or_down()) aim.target = next_menu_target(step, aim.target, attack);
 }
 
 bool TargetPanel::toggle_spread_by_keys() {

@@ -28,6 +28,10 @@ double extra_share_of(const AttackData& attack, double value) {
 
 }  // namespace
 
+int focused_mp_cost(int cost, int focus) {
+    return focus > 0 ? saturating_sub(cost, floor_int(cost / (100.0 / focus))) : cost;
+}
+
 int weighed_damage(DamageMath math, int strength, int defence) {
     const Weights weights = weights_of(math);
     return round_int(strength * double{weights.strength} - defence * double{weights.defence});

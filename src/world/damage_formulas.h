@@ -7,6 +7,9 @@
 
 namespace mirabolt {
 
+// Focus is the percentage of the cost that is spared.
+int focused_mp_cost(int cost, int focus);
+
 // The strength of a blow against a defence, each weighed as the damage math says.
 int weighed_damage(DamageMath math, int strength, int defence);
 

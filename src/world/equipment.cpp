@@ -14,8 +14,7 @@ bool is_default_weapon(const PartySlot& hero, int item, int equipment_slot) {
 // HP and MP are not refilled; the other stats follow their maximum.
 void change_maximum(HeroStats& stats, Stat stat, int change) {
     const int maximum = stats.maximum[stat] = saturating_add(stats.maximum[stat], change);
-    const bool is_spent = stat == Stat::Hp || stat == Stat::Mp;
-    stats.current[stat] = is_spent ? min_int(stats.current[stat], maximum) : maximum;
+    stats.current[stat] = is_hp_or_mp(stat) ? min_int(stats.current[stat], maximum) : maximum;
 }
 
 }  // namespace

@@ -19,11 +19,6 @@ std::optional<int> find_slot(SlotRange range, Test test) {
     return std::nullopt;
 }
 
-int joining_level(const HeroDef& definition, std::optional<int> level) {
-    if (level && *level >= 0) return *level;
-    return definition.joining_level >= 0 ? definition.joining_level : average_party_level();
-}
-
 // The weapon's attack comes first, then the spell lists that have a name, then the items.
 void fill_battle_menu(PartySlot& hero, const HeroDef& definition) {
     int entry = 1;
@@ -160,6 +155,11 @@ void restore_party_hp_mp() {
     }
 }
 
+int joining_level(const HeroDef& definition, std::optional<int> level) {
+    if (level && *level >= 0) return *level;
+    return definition.joining_level >= 0 ? definition.joining_level : average_party_level();
+}
+
 void add_party_hero(int hero, int slot, std::optional<int> level) {
     const HeroDef definition = load_hero_def(hero);
     heroes[slot] = new_hero(hero, definition, joining_level(definition, level));
@@ -194,10 +194,6 @@ void add_hero_to_active_party() {
 
 void set_hero_locked(int hero, bool locked) {
     if (const auto slot = find_party_hero(hero)) heroes[*slot].hmask = locked;
-}
-
-int focused_mp_cost(int cost, int focus) {
-    return focus > 0 ? saturating_sub(cost, floor_int(cost / (100.0 / focus))) : cost;
 }
 
 }  // namespace mirabolt

@@ -139,8 +139,10 @@ void restore_party_hp_mp();
 // Asks the player for the name of the hero who has just joined.
 inline Hook<void(int slot)> rename_hero_hook;
 
-// Without a level, or with a negative one, the hero's own joining level counts. The caller reloads the
-// walkabouts.
+// Without a level, or with a negative one, the definition's own counts, which may be the party's average.
+int joining_level(const HeroDef& definition, std::optional<int> level = std::nullopt);
+
+// At that `joining_level`. The caller reloads the walkabouts.
 void add_party_hero(int hero, int slot, std::optional<int> level = std::nullopt);
 
 // The rest reload the walkabouts themselves, and do nothing when the hero or the room is lacking.
@@ -156,10 +158,5 @@ void swap_out_hero(int hero);
 void add_hero_to_active_party();
 
 void set_hero_locked(int hero, bool locked);
-
-// Battle rules that menus need too.
-
-// What an attack costs a hero with that much focus: the percentage that is spared.
-int focused_mp_cost(int cost, int focus);
 
 }  // namespace mirabolt

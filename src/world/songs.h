@@ -10,7 +10,7 @@ namespace mirabolt {
 
 inline std::optional<int> current_song;
 
-// 0..15
+constexpr int loudest_music_volume = 15;
 inline int music_volume = 0;
 
 // The song that is already playing goes on; it does not start over.

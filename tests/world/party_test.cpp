@@ -2,6 +2,7 @@
 
 #include "gamedata/general.h"
 #include "support/world_test.h"
+#include "world/damage_formulas.h"
 #include "world/equipment.h"
 #include "world/inventory.h"
 #include "world/levels.h"

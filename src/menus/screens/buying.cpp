@@ -5,6 +5,7 @@
 #include "gamedata/boxes.h"
 #include "gamedata/global_texts.h"
 #include "gamedata/sprite_types.h"
+#include "gamedata/widgets.h"
 #include "menus/screen_loop.h"
 #include "menus/screen_parts.h"
 #include "menus/screens.h"
@@ -56,8 +57,7 @@ Details item_details(int number) {
 
 Details hero_details(int number) {
     const HeroDef hero = load_hero_def(number);
-    const int level = hero.joining_level >= 0 ? hero.joining_level : average_party_level();
-    const int hp = saturating_add(hero_stat_at_level(hero, Stat::Hp, level),
+    const int hp = saturating_add(hero_stat_at_level(hero, Stat::Hp, joining_level(hero)),
                                   loaditemdata(hero.default_weapon).bonuses[Stat::Hp]);
     return {
         .description = {party_has_room() ? "" : global_text(texts::no_room_in_party)},
@@ -83,10 +83,7 @@ public:
 
     ScreenStep handle_input() {
         notice_.tick();
-        if (const int step = pressed_up_or_down()) {
-            menu_sound(Gen::CursorSound);
-            move_to(row_ + step);
-        }
+        if (const int step = step_up_or_down()) move_to(row_ + step);
         if (control_pressed(Control::Menu)) return ScreenStep::Leave;
         if (control_pressed(Control::Use)) buy(offers_[row_]);
         return has_offers() ? ScreenStep::Stay : ScreenStep::Leave;
@@ -95,9 +92,7 @@ public:
     void draw() const {
         centerbox(80, 94, 150, 168, 1, drawing_page);
         centerbox(240, 94, 150, 168, 1, drawing_page);
-        const std::string money = money_text(gold);
-        centerbox(240, 19, width_of(money) + 8, 14, 4, drawing_page);
-        print_centred(money, 240, 14);
+        print_boxed(money_text(gold), 240, 19, {.style = 4});
         draw_details();
         if (details_.hero) {
             centerbox(240, 130, 36, 44, 4, drawing_page);
@@ -113,13 +108,13 @@ private:
     // The cursor goes to that entry; if it is not listed, to the nearest one above, or else the first.
     void list_offers(int entry) {
         offers_ = shop_.entries_on_offer(hiring_ ? StuffKind::Hero : StuffKind::Item);
-        if (has_offers())
-            move_to(static_cast<int>(std::ranges::upper_bound(offers_, entry) - offers_.begin()) - 1);
+        const auto next_offer = std::ranges::upper_bound(offers_, entry);
+        if (has_offers()) move_to(static_cast<int>(next_offer - offers_.begin()) - 1);
     }
 
     void move_to(int row) {
         row_ = clamp_int(row, 0, size_of(offers_) - 1);
-        top_row_ = clamp_int(top_row_, row_ - (shown_rows - 1), row_);
+        top_row_ = top_showing(row_, top_row_, shown_rows - 1);
         const ShopStuff& stuff = shop_.stuff(offers_[row_]);
         details_ = hiring_ ? hero_details(stuff.id) : item_details(stuff.id);
         details_.price = price_lines(stuff);
@@ -199,7 +194,7 @@ private:
 }  // namespace
 
 void shop_buy_menu(int shop, BuyMode mode, const ShopDef& definition) {
-    BuyScreen screen{shop, mode, definition};
+    BuyScreen screen(shop, mode, definition);
     if (screen.has_offers()) {
         run_screen([&] { return screen.handle_input(); }, [&] { screen.draw(); });
     } else {

@@ -4,6 +4,7 @@
 #include "engine/base/text.h"
 #include "gamedata/boxes.h"
 #include "gamedata/global_texts.h"
+#include "gamedata/widgets.h"
 #include "menus/equip_rules.h"
 #include "menus/screen_loop.h"
 #include "menus/screen_parts.h"
@@ -59,12 +60,6 @@ private:
         }
     }
 
-    void after_change() {
-        choosing_item_ = false;
-        find_candidates();
-        refresh_item_tags();
-    }
-
     bool has_no_candidates(int row) const { return row < equipment_slot_count && candidates_[row].empty(); }
     bool offers_nothing(int row) const { return has_no_candidates(row) && !hero().eqstuff[row]; }
 
@@ -79,10 +74,7 @@ private:
     ScreenStep choose_row() {
         if (control_pressed(Control::Menu)) return ScreenStep::Leave;
         if (change_hero_by_keys(slot_)) find_candidates();
-        if (const int step = pressed_up_or_down()) {
-            row_ = wrap_int(row_, 0, exit_row, step);
-            menu_sound(Gen::CursorSound);
-        }
+        if (const int step = step_up_or_down()) row_ = wrap_int(row_, 0, exit_row, step);
         if (!control_pressed(Control::Use)) return ScreenStep::Stay;
         if (row_ == exit_row) return ScreenStep::Leave;
 
@@ -105,10 +97,9 @@ private:
             menu_sound(Gen::CancelSound);
             return;
         }
-        if (const int step = pressed_up_or_down()) {
+        if (const int step = step_up_or_down()) {
             choice_ = clamp_int(choice_ + step, 0, take_off_choice());
-            top_choice_ = clamp_int(top_choice_, choice_ - (shown_choices - 1), choice_);
-            menu_sound(Gen::CursorSound);
+            top_choice_ = top_showing(choice_, top_choice_, shown_choices - 1);
         }
         if (!control_pressed(Control::Use)) return;
 
@@ -119,7 +110,9 @@ private:
             change_equipment(*item_of(choice_), slot_, row_);
             menu_sound(Gen::AcceptSound);
         }
-        after_change();
+        choosing_item_ = false;
+        find_candidates();
+        refresh_item_tags();  // a shop's offers may depend on them
     }
 
     void draw_stats() const {
@@ -149,17 +142,16 @@ private:
             int colour = ui_colors[Ui::Entry];
             int background = ui_colors[offers_nothing(row) ? ui_box_fill(0) : Ui::Highlight];
             if (row == row_) {
-                const bool still = has_no_candidates(row);
-                colour = still ? ui_colors[Ui::Selected] : cursor_colour();
-                background = blinking(Ui::Highlight, still || screen_blink());
+                const bool steady = has_no_candidates(row);
+                colour = steady ? ui_colors[Ui::Selected] : cursor_colour();
+                background = blinking(Ui::Highlight, steady || screen_blink());
             }
             print_plain(padded_to(row_caption(row), longest_item_name), 204, 45 + 9 * row, colour,
                         background);
         }
         if (row_ >= equipment_slot_count) return;
-        const std::string name = global_text(texts::equipment_slot_names[row_]);
-        centerbox(236, 22, width_of(name) + 16, 16, 4, drawing_page);
-        print_centred(name, 236, 17);
+        print_boxed(global_text(texts::equipment_slot_names[row_]), 236, 22,
+                    {.style = 4, .padding = 16, .height = 16});
     }
 
     std::string choice_caption(int choice) const {
@@ -192,7 +184,7 @@ private:
 
 void equip_menu(int slot) {
     if (!heroes[slot].occupied()) return;
-    EquipScreen screen{slot};
+    EquipScreen screen(slot);
     run_screen([&] { return screen.handle_input(); }, [&] { screen.draw(); });
 }
 

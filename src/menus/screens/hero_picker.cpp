@@ -9,8 +9,6 @@
 namespace mirabolt {
 namespace {
 
-constexpr std::string_view hero_pointer = "\x19";
-
 ScreenStep handle_input(std::optional<int>& cursor) {
     if (control_pressed(Control::Menu)) {
         cursor.reset();
@@ -23,9 +21,10 @@ ScreenStep handle_input(std::optional<int>& cursor) {
 void draw(std::string_view caption, int cursor) {
     centerbox(160, 100, 140, 52, 1, drawing_page);
     for (int slot = 0; slot < active_slot_count; ++slot) {
-        draw_hero_walkabout(slot, 100 + 30 * slot, 100, slot == cursor ? HeroPose::Walking : HeroPose::Standing);
+        draw_hero_walkabout(slot, 100 + 30 * slot, 100,
+                            slot == cursor ? HeroPose::Walking : HeroPose::Standing);
     }
-    print_from(hero_pointer, 106 + 30 * cursor, 90, cursor_colour());
+    print_from(picker_pointer_glyph, 106 + 30 * cursor, 90, cursor_colour());
     print_centred(caption, 160, 80);
 }
 
@@ -40,7 +39,8 @@ std::optional<int> pick_hero_menu(std::string_view caption, LoneHero lone_hero) 
 
     menu_sound(Gen::AcceptSound);
     show_drawing_page_on_both();
-    run_screen_frames({}, [&] { return handle_input(cursor); }, [&] { draw(caption, *cursor); });
+    run_screen_frames(
+        {}, [&] { return handle_input(cursor); }, [&] { draw(caption, *cursor); });
     swallow_input();
     return cursor;
 }

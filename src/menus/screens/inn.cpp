@@ -5,7 +5,6 @@
 #include "menus/screen_loop.h"
 #include "menus/screen_parts.h"
 #include "menus/screens.h"
-#include "menus/shop_texts.h"
 #include "world/controls.h"
 #include "world/inventory.h"
 #include "world/songs.h"
@@ -24,45 +23,51 @@ void draw_party_health() {
     }
 }
 
-struct InnScreen {
-    int price = 0;
-    bool on_pay = true;
-    bool paid = false;
+class InnScreen {
+public:
+    explicit InnScreen(int price) : price_(price) {}
 
     ScreenStep handle_input() {
         if (control_pressed(Control::Menu)) return ScreenStep::Leave;
         if (pressed_up_or_down() != 0 || pressed_left_or_right() != 0) {
             menu_sound(Gen::CursorSound);
-            on_pay = !on_pay;
+            on_pay_ = !on_pay_;
         }
         if (!control_pressed(Control::Use)) return ScreenStep::Stay;
-        if (!on_pay) return ScreenStep::Leave;
+        if (!on_pay_) return ScreenStep::Leave;
 
-        paid = try_pay(price);
-        menu_sound(paid ? Gen::AcceptSound : Gen::CancelSound);
-        return paid ? ScreenStep::LeaveQuietly : ScreenStep::Stay;
+        paid_ = try_pay(price_);
+        menu_sound(paid_ ? Gen::AcceptSound : Gen::CancelSound);
+        return paid_ ? ScreenStep::LeaveQuietly : ScreenStep::Stay;
     }
 
     void draw() const {
         draw_party_health();
         centerbox_fuzzy(160, 90, 200, 60, 1, drawing_page);
         fill_rect(130, 92, 60, 22, ui_colors[Ui::Highlight], drawing_page);
-        print_centred(global_text(texts::the_inn_costs) + " " + money_text(price), 160, 70);
+        print_centred(global_text(texts::the_inn_costs) + " " + money_text(price_), 160, 70);
         print_centred(global_text(texts::you_have) + " " + money_text(gold), 160, 80);
-        print_centred(global_text(texts::inn_pay), 160, 94, entry_colour(on_pay));
-        print_centred(global_text(texts::inn_cancel), 160, 102, entry_colour(!on_pay));
+        print_centred(global_text(texts::inn_pay), 160, 94, entry_colour(on_pay_));
+        print_centred(global_text(texts::inn_cancel), 160, 102, entry_colour(!on_pay_));
     }
+
+    bool paid() const { return paid_; }
+
+private:
+    int price_;
+    bool on_pay_ = true;
+    bool paid_ = false;
 };
 
 }  // namespace
 
 bool inn_screen(int price, Page backdrop) {
-    InnScreen screen{price};
+    InnScreen screen(price);
     menu_sound(Gen::AcceptSound);
     run_screen_frames(
         {.backdrop = backdrop, .after_frame = serve_pending_fade_in}, [&] { return screen.handle_input(); },
         [&] { screen.draw(); });
-    return screen.paid;
+    return screen.paid();
 }
 
 }  // namespace mirabolt

@@ -63,7 +63,11 @@ TargetPanel panel_for(const ItemDef& item) {
 
 class ItemScreen {
 public:
-    ScreenStep handle_input() { return panel_ ? aim() : browse(); }
+    ScreenStep handle_input() {
+        if (!panel_) return browse();
+        choose_target();
+        return ScreenStep::Stay;
+    }
 
     void draw() const {
         const int rows = (last_inventory_slot() + 1) / inventory_row_length;
@@ -133,17 +137,16 @@ private:
         }
     }
 
-    ScreenStep aim() {
+    void choose_target() {
         if (control_pressed(Control::Menu)) {
             menu_sound(Gen::CancelSound);
             close_panel();
-            return ScreenStep::Stay;
+            return;
         }
         info_ = caption_of(grid_.cursor());
         panel_->move_by_keys();
         if (panel_->toggle_spread_by_keys()) menu_sound(Gen::CursorSound);
         if (control_pressed(Control::Use)) use_on_target(grid_.cursor());
-        return ScreenStep::Stay;
     }
 
     void use_on_target(int slot) {

@@ -24,7 +24,7 @@ public:
     ScreenStep handle_input() {
         hero_frame[0] = (floor_mod(hero_frame[0], walk_frame_count) + 1) % walk_frame_count;
         if (control_pressed(Control::Menu)) {
-            offset_ = 0;
+            offset_ = 0;  // no, however far the leader has walked
             return ScreenStep::LeaveQuietly;
         }
         if (control_down(Control::Left)) walk(Direction::Left, -stride);
@@ -60,7 +60,8 @@ private:
 void quit_prompt() {
     QuitScreen screen;
     copy_page_rows(drawing_page, visible_page);
-    run_screen_frames({}, [&] { return screen.handle_input(); }, [&] { screen.draw(); });
+    run_screen_frames(
+        {}, [&] { return screen.handle_input(); }, [&] { screen.draw(); });
 
     quit_flag = screen.answered_yes() ? QuitRequest::Quit : QuitRequest::None;
     if (screen.answered_yes()) fade_out_screen();

@@ -1,4 +1,5 @@
 // The slot menu: four saved games to choose from, for saving or for loading.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -77,10 +78,7 @@ private:
     bool saving() const { return mode_ == SlotMenuMode::Save; }
 
     bool any_slot_used() const {
-        for (const auto& slot : slots_) {
-            if (slot) return true;
-        }
-        return false;
+        return std::ranges::any_of(slots_, [](const auto& slot) { return slot.has_value(); });
     }
 
     ScreenStep handle_input() {
@@ -103,14 +101,11 @@ private:
     }
 
     void move_cursor() {
-        if (const int step = pressed_up_or_down()) {
+        if (const int step = step_up_or_down()) {
             cursor_ = wrap_int(max_int(cursor_, left_button), left_button, last_slot, step);
-            menu_sound(Gen::CursorSound);
         }
-        if (const int step = pressed_left_or_right(); step != 0 && cursor_ < 0 && !saving()) {
-            cursor_ = step < 0 ? left_button : right_button;
-            menu_sound(Gen::CursorSound);
-        }
+        if (saving() || cursor_ >= 0) return;
+        if (const int step = step_left_or_right()) cursor_ = step < 0 ? left_button : right_button;
     }
 
     bool may_take_slot() const {
@@ -127,10 +122,7 @@ private:
                 yes = false;
                 return ScreenStep::Leave;
             }
-            if (pressed_up_or_down() != 0) {
-                yes = !yes;
-                menu_sound(Gen::CursorSound);
-            }
+            if (step_up_or_down() != 0) yes = !yes;
             return control_pressed(Control::Use) ? ScreenStep::LeaveQuietly : ScreenStep::Stay;
         };
         run_screen_frames({.backdrop = backdrop_}, handle_answer, [&] {

@@ -73,7 +73,7 @@ private:
 }  // namespace
 
 void shop_sell_menu(int shop, const ShopDef& definition) {
-    SellScreen screen{shop, definition};
+    SellScreen screen(shop, definition);
     run_screen([&] { return screen.handle_input(); }, [&] { screen.draw(); });
 }
 

@@ -48,10 +48,7 @@ public:
             serve(options_.front().service);
             return ScreenStep::LeaveQuietly;
         }
-        if (const int step = pressed_up_or_down()) {
-            row_ = clamp_int(row_ + step, 0, exit_row());
-            menu_sound(Gen::CursorSound);
-        }
+        if (const int step = step_up_or_down()) row_ = clamp_int(row_ + step, 0, exit_row());
         if (control_pressed(Control::Menu)) return ScreenStep::Leave;
         if (!control_pressed(Control::Use)) return ScreenStep::Stay;
         return row_ == exit_row() ? ScreenStep::Leave : serve(options_[row_].service);
@@ -60,8 +57,7 @@ public:
     void draw() const {
         const int height = 10 * size_of(options_) + 20;
         centerbox(160, 104 + height / 2, 96, height, 1, drawing_page);
-        centerbox(160, 90, width_of(definition_.name) + 8, 16, 1, drawing_page);
-        print_centred(definition_.name, 160, 85);
+        print_boxed(definition_.name, 160, 90, {.height = 16});
         for (int row = 0; row <= exit_row(); ++row) {
             const GlobalText& caption = row == exit_row() ? texts::shop_exit : options_[row].caption;
             print_centred(global_text(caption), 160, 109 + 10 * row, entry_colour(row == row_));
@@ -96,8 +92,8 @@ private:
         if (!inn_screen(definition_.inn_price, backdrop_)) return ScreenStep::Stay;
         restore_party_hp_mp();
         if (definition_.inn_script > 0) {
-            return start_event_script(definition_.inn_script, "inn") ? ScreenStep::LeaveQuietly
-                                                                     : ScreenStep::Stay;
+            const bool started = start_event_script(definition_.inn_script, "inn");
+            return started ? ScreenStep::LeaveQuietly : ScreenStep::Stay;
         }
         fade_out_screen(inn_night_colour);
         fade_in_pending = 1;
@@ -116,7 +112,7 @@ private:
 void shop_front_menu(int shop) {
     const ShopDef definition = load_shop_def(shop);
     if (!definition.services.any()) return;
-    ShopFront front{shop, definition};
+    ShopFront front(shop, definition);
     menu_sound(Gen::AcceptSound);
     run_screen_frames(
         {.backdrop = front.backdrop(), .after_frame = serve_pending_fade_in},

@@ -84,9 +84,8 @@ private:
     ScreenStep choose_list() {
         if (control_pressed(Control::Menu)) return ScreenStep::Leave;
         if (change_hero_by_keys(slot_)) load_lists();
-        if (const int step = pressed_up_or_down()) {
+        if (const int step = step_up_or_down()) {
             row_ = clamp_int(row_ + step, 0, exit_row());
-            menu_sound(Gen::CursorSound);
             load_spells();
         }
         if (!control_pressed(Control::Use)) return ScreenStep::Stay;
@@ -111,14 +110,12 @@ private:
     }
 
     static void move_among_spells(int& place) {
-        if (const int step = pressed_up_or_down()) {
+        if (const int step = step_up_or_down()) {
             place = step < 0 ? spell_place_above(place) : spell_place_below(place);
-            menu_sound(Gen::CursorSound);
         }
-        if (const int step = pressed_left_or_right(); step != 0 && place != cancel_spell_place) {
-            place = spell_level_at(place) * spells_per_level + floor_mod(place + step, spells_per_level);
-            menu_sound(Gen::CursorSound);
-        }
+        if (place == cancel_spell_place) return;
+        const int column = floor_mod(place + step_left_or_right(), spells_per_level);
+        place = spell_level_at(place) * spells_per_level + column;
     }
 
     // It opens even with nobody to aim at, and the cost can then be paid for nothing.
@@ -153,6 +150,7 @@ private:
             const bool at_cursor = place == place_;
             const int colour =
                 can_cast(place) ? entry_colour(at_cursor) : ui_colors[at_cursor ? Ui::Entry : Ui::Disabled];
+            // An empty place still has a bar to show the cursor on.
             print_plain(padded_to(spells_[place] ? spells_[place]->data.name : "", caption_length),
                         12 + place % spells_per_level * 104, 90 + spell_level_at(place) * 8, colour,
                         at_cursor ? highlight : 0);
@@ -192,7 +190,7 @@ private:
 
 void spells_menu(int slot) {
     if (!heroes[slot].occupied()) return;
-    SpellsScreen screen{slot};
+    SpellsScreen screen(slot);
     run_screen([&] { return screen.handle_input(); }, [&] { screen.draw(); });
     swallow_input();
 }

@@ -54,10 +54,8 @@ public:
             menu_sound(Gen::CursorSound);
         }
         if (change_hero_by_keys(slot_)) load_hero();
-
-        const int step = pressed_up_or_down();
-        if (step != 0) menu_sound(Gen::CursorSound);
-        scroll_ = clamp_int(scroll_ + step, 0, max_int(size_of(element_lines_) - element_rows, 0));
+        scroll_ =
+            clamp_int(scroll_ + step_up_or_down(), 0, max_int(size_of(element_lines_) - element_rows, 0));
 
         if (page_ == StatusPage::Naming && definition_.has(HeroBit::RenamableInStatusScreen)) {
             draw();  // behind the prompt
@@ -127,7 +125,7 @@ private:
     void draw_stats() const {
         int y = 62;
         for (const Stat stat : all_stats) {
-            if (stat == Stat::Hp || stat == Stat::Mp) continue;
+            if (is_hp_or_mp(stat)) continue;
             print_from(global_text(texts::stat_names[to_int(stat)]), 20, y);
             print_ending_at(int_text_spaced(hero().stats.current[stat]), 148, y);
             y += 10;
@@ -148,7 +146,7 @@ private:
             print_centred(joined_by_slashes(counts.first(spell_level_count / 2)), centre, 135);
             print_centred(joined_by_slashes(counts.last(spell_level_count / 2)), centre, 145);
         }
-        print_centred(std::to_string(gold) + " " + global_text(texts::money), centre, 167, ui_colors[Ui::Money]);
+        print_centred(money_text(gold), centre, 167, ui_colors[Ui::Money]);
     }
 
     void draw_elements() const {

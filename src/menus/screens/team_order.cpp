@@ -6,6 +6,7 @@
 #include "engine/graphics/text_drawing.h"
 #include "gamedata/boxes.h"
 #include "gamedata/global_texts.h"
+#include "gamedata/widgets.h"
 #include "menus/screen_loop.h"
 #include "menus/screen_parts.h"
 #include "menus/screens.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr int on_active_row = -1;  // as the cursor of the reserve list
 constexpr int most_reserve_rows = 8;
 constexpr int narrowest_reserve_list = 7;  // characters
-constexpr std::string_view active_row_pointer = "\x18";
 
 // The list ends with an empty slot to send a hero to. A full reserve has none to offer.
 struct ReserveEntry {
@@ -62,7 +62,7 @@ public:
                 selection_ = cursor();
             }
         }
-        top_ = clamp_int(top_, reserve_cursor_ - (most_reserve_rows - 1), max_int(reserve_cursor_, 0));
+        top_ = top_showing(max_int(reserve_cursor_, 0), top_, most_reserve_rows - 1);
         return ScreenStep::Stay;
     }
 
@@ -72,8 +72,7 @@ public:
 
         const PartySlot& hero = heroes[active_cursor_];
         if (!cursor().in_reserve && hero.occupied() && !hero.name.empty()) {
-            centerbox(160, 44, width_of(hero.name) + 16, 14, 1, drawing_page);
-            print_centred(hero.name, 160, 39);
+            print_boxed(hero.name, 160, 44, {.padding = 16});
         }
     }
 
@@ -86,13 +85,11 @@ private:
     int rows_shown() const { return min_int(size_of(reserve_), most_reserve_rows); }
 
     void move_cursor() {
-        if (const int step = pressed_up_or_down(); step != 0 && shows_reserve_) {
-            reserve_cursor_ = wrap_int(reserve_cursor_, on_active_row, last_entry(), step);
-            menu_sound(Gen::CursorSound);
+        if (shows_reserve_) {
+            reserve_cursor_ = wrap_int(reserve_cursor_, on_active_row, last_entry(), step_up_or_down());
         }
-        if (const int step = pressed_left_or_right(); step != 0 && !cursor().in_reserve) {
-            active_cursor_ = wrap_int(active_cursor_, 0, last_active_slot, step);
-            menu_sound(Gen::CursorSound);
+        if (!cursor().in_reserve) {
+            active_cursor_ = wrap_int(active_cursor_, 0, last_active_slot, step_left_or_right());
         }
     }
 
@@ -130,8 +127,7 @@ private:
             }
             draw_hero_walkabout(slot, x, selected ? 54 : 60);
         }
-        if (!cursor().in_reserve)
-            print_from(active_row_pointer, 111 + 30 * active_cursor_, 52, cursor_colour());
+        if (!cursor().in_reserve) print_from(pointer_glyph, 111 + 30 * active_cursor_, 52, cursor_colour());
     }
 
     void draw_reserve() const {
