@@ -71,6 +71,15 @@ constexpr Strip letters[] = {
         ..#. ..#.. #..##. .#.. ...#. ..#. ..... ...... ... ..#. ..# .#.. ...... .####. #.###
         .#.. ..... #..... .#.. ....# ..#. ..... ...... ... ..#. ..# .#.. ...... ..##.. #####
         #... ..#.. .####. .### ....# ###. ..... ###### ... ..## ..# ##.. ...... ..##.. .###.)"},
+    // The sign before an item's count, and the pointer of the hero picker.
+    {"\x01\x19", R"(
+        ..... ......
+        ..... ......
+        #...# ######
+        .#.#. .####.
+        ..#.. .####.
+        .#.#. ..##..
+        #...# ..##..)"},
 };
 
 void set_glyph(Font& font, unsigned char character, const Grid& fine) {
@@ -88,7 +97,8 @@ void add_font(Game& game) {
     game.font = {};
     for (const Strip& strip : letters) {
         const std::vector<Grid> glyphs = pictures(strip.art);
-        for (std::size_t i = 0; i < glyphs.size(); ++i) set_glyph(game.font, strip.characters.at(i), glyphs[i]);
+        for (std::size_t i = 0; i < glyphs.size(); ++i)
+            set_glyph(game.font, strip.characters.at(i), glyphs[i]);
     }
 }
 
