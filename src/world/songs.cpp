@@ -20,7 +20,7 @@ void stop_song() {
 }
 
 void play_or_stop_song(std::optional<int> song) {
-    if (song) {
+    if (song && *song >= 0) {
         play_song(*song);
     } else {
         stop_song();

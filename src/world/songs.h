@@ -8,6 +8,7 @@
 
 namespace mirabolt {
 
+// Scripts can make it any number, even -1 by playing the "no song" that they were told of earlier.
 inline std::optional<int> current_song;
 
 constexpr int loudest_music_volume = 15;
@@ -16,6 +17,8 @@ inline int music_volume = 0;
 // The song that is already playing goes on; it does not start over.
 void play_song(int song);
 void stop_song();
+
+// Nothing, or a negative number, is silence.
 void play_or_stop_song(std::optional<int> song);
 
 // Plays the effect from its start, even if it is still playing.

@@ -115,6 +115,10 @@ TEST_F(MapTest, EachMapHasItsSayOverTheMusic) {
     current_map.saved_song = 0;
     enter_map(MapEntry::AfterBattle);
     EXPECT_EQ(current_song, 0);
+    current_map.saved_song = -1;  // a script has played it
+    enter_map(MapEntry::AfterBattle);
+    EXPECT_EQ(current_song, std::nullopt);
+    play_song(0);
 
     set_suspended(Suspend::MapMusic, true);
     go_to(2);
