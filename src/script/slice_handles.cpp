@@ -13,11 +13,10 @@ namespace {
 
 constexpr int table_growth = 32;
 
-// The lowest handle whose entry is `slice`; one past the table when there is none.
-int handle_holding(const Slice* slice) {
-    return static_cast<int>(std::ranges::find(plotslice_table, slice, &SliceRef::get) -
-                            plotslice_table.begin()) +
-           1;
+// One past the table when it is full.
+int lowest_free_handle() {
+    const auto entry = std::ranges::find(plotslice_table, nullptr, &SliceRef::get);
+    return static_cast<int>(entry - plotslice_table.begin()) + 1;
 }
 
 Slice* refuse_handle(int handle, std::string_view command, std::string_view complaint) {
@@ -68,16 +67,19 @@ void clear_plotslice_handles() {
 }
 
 int new_plotslice_handle(Slice& slice) {
-    const int handle = handle_holding(nullptr);
+    const int handle = lowest_free_handle();
     if (handle > size_of(plotslice_table)) plotslice_table.resize(plotslice_table.size() + table_growth);
     plotslice_table[handle - 1] = &slice;
+    slice.script_handle = handle;
     return handle;
 }
 
 int find_plotslice_handle(Slice* slice) {
     if (slice == nullptr) return 0;
-    const int handle = handle_holding(slice);
-    return handle <= size_of(plotslice_table) ? handle : new_plotslice_handle(*slice);
+    // The table may have been cleared since the slice was given its handle.
+    const int entry = slice->script_handle - 1;
+    const bool has_handle = is_index_of(plotslice_table, entry) && plotslice_table[entry] == slice;
+    return has_handle ? slice->script_handle : new_plotslice_handle(*slice);
 }
 
 Slice* valid_plotslice(int handle, std::string_view command) {

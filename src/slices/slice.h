@@ -119,6 +119,7 @@ struct Slice {
     bool visible = true;
     int sort_order = 0;
     std::array<int, 3> extra{};  // for scripts
+    int script_handle = 0;       // the last that scripts were given for it
 
     SliceEdge horizontal_align = SliceEdge::Start;  // a point of the attach parent
     SliceEdge vertical_align = SliceEdge::Start;

@@ -75,6 +75,9 @@ TEST_F(ScriptDisplayTest, HandlesAreReusedAndDieWithTheirAncestors) {
     EXPECT_EQ(valid_plotslice(65, "test"), nullptr);
     EXPECT_TRUE(logged("test: slice handle 65 has already been deleted"));
     EXPECT_EQ(new_handle(SliceType::Container), 3);
+
+    clear_plotslice_handles();
+    EXPECT_EQ(find_plotslice_handle(ScriptLayerSlice), 1);
 }
 
 TEST_F(ScriptDisplayTest, AHandleOfTheWrongKindIsLogged) {
