@@ -24,8 +24,9 @@ NPCInstance* npc_arg(const Call& call) {
 
 void npc_reference_of_copy(Call& call) {
     if (!definition_arg(call, 0)) return;
-    if (const auto instance = resolve_npc_ref(call.arg(0), call.arg(1)))
+    if (const auto instance = resolve_npc_ref(call.arg(0), call.arg(1))) {
         call.answer(npc_reference(*instance));
+    }
 }
 
 void npc_copy_count(Call& call) {
@@ -68,8 +69,9 @@ std::optional<int> last_instance_that(bool (*fits)(const NPCInstance&)) {
 
 // An empty instance or, on a full map, a hidden one.
 std::optional<int> find_room_for_npc(int definition, MapPoint tile) {
-    if (const auto empty = last_instance_that([](const NPCInstance& npc) { return !npc.exists(); }))
+    if (const auto empty = last_instance_that([](const NPCInstance& npc) { return !npc.exists(); })) {
         return empty;
+    }
 
     debug("create NPC: trying to create NPC id {} at {},{}", definition, corner_of(tile).x,
           corner_of(tile).y);
@@ -107,8 +109,8 @@ void destroy_npc(Call& call) {
 // Reading and changing.
 
 void get_npc_id(Call& call) {
-    const std::optional<int> instance = resolve_npc_ref(call.arg(0));
-    call.answer_found(instance ? npc_definition_named_by(npc_reference(*instance)) : std::nullopt);
+    const NPCInstance* npc = npc_arg(call);
+    call.answer_found(npc != nullptr && npc->exists() ? std::optional(npc->definition()) : std::nullopt);
 }
 
 void change_npc_id(Call& call) {

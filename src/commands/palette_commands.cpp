@@ -73,8 +73,9 @@ void tweak_palette(Call& call) {
 }
 
 void read_color(Call& call) {
-    if (const std::uint8_t* component = component_arg(call))
+    if (const std::uint8_t* component = component_arg(call)) {
         call.answer(round_int(*component / double{coarse_step}));
+    }
 }
 
 void write_color(Call& call) {
@@ -101,8 +102,9 @@ void rgb(Call& call) {
 }
 
 void extract_color(Call& call) {
-    if (is_index_of(components, call.arg(1)))
+    if (is_index_of(components, call.arg(1))) {
         call.answer(Rgb::from_hex(call.arg(0)).*components[call.arg(1)]);
+    }
 }
 
 constexpr Command commands[] = {

@@ -35,28 +35,33 @@ void get_rect(Call& call) {
 }
 
 void get_rect_trans(Call& call) {
-    if (const RectangleSliceData* rectangle = check_rect_arg(call))
+    if (const RectangleSliceData* rectangle = check_rect_arg(call)) {
         call.answer_negative_truth(rectangle->translucent);
+    }
 }
 
 void set_rect_style(Call& call) {
-    if (const auto style = check_style_arg(call, 1, "style"))
+    if (const auto style = check_style_arg(call, 1, "style")) {
         change_rect_plotslice(call.arg(0), {.style = style});
+    }
 }
 
 void set_rect_border(Call& call) {
-    if (const auto style = check_style_arg(call, 1, "border"))
+    if (const auto style = check_style_arg(call, 1, "border")) {
         change_rect_plotslice(call.arg(0), {.border = style});
+    }
 }
 
 void set_rect_fgcol(Call& call) {
-    if (const auto colour = check_colour_arg(call, "fgcol"))
+    if (const auto colour = check_colour_arg(call, "fgcol")) {
         change_rect_plotslice(call.arg(0), {.fg = colour});
+    }
 }
 
 void set_rect_bgcol(Call& call) {
-    if (const auto colour = check_colour_arg(call, "bgcol"))
+    if (const auto colour = check_colour_arg(call, "bgcol")) {
         change_rect_plotslice(call.arg(0), {.bg = colour});
+    }
 }
 
 void set_rect_trans(Call& call) {

@@ -64,8 +64,9 @@ void get(Call& call) {
 }
 
 void sprite_frame_count(Call& call) {
-    if (const SpriteSliceData* sprite = check_sprite_arg(call))
+    if (const SpriteSliceData* sprite = check_sprite_arg(call)) {
         call.answer(sprite_types[sprite->type].frames);
+    }
 }
 
 constexpr Command commands[] = {

@@ -1,5 +1,7 @@
 // The commands that fill, edit, test and place the string registers. Positions count from 1.
 
+#include <cstring>
+
 #include "commands/arguments.h"
 #include "commands/families.h"
 #include "engine/backend/display_types.h"
@@ -159,8 +161,9 @@ void string_length(Call& call, ScriptString& string) {
 }
 
 void ascii_from_string(Call& call, ScriptString& string) {
-    if (const auto index = index_arg(call, string))
+    if (const auto index = index_arg(call, string)) {
         call.answer(static_cast<unsigned char>(string.text[*index]));
+    }
 }
 
 void number_from_string(Call& call, ScriptString& string) {
@@ -171,10 +174,13 @@ void string_compare(Call& call, ScriptString& string, const std::string& other) 
     call.answer_negative_truth(string.text == other);
 }
 
+// Not `find`, which takes seconds over two long texts that nearly match everywhere.
 void search_string(Call& call, ScriptString& string, const std::string& sought) {
     const int start = max_int(min_int(call.arg(2), size_of(string.text)), 1);
-    const std::size_t index = string.text.find(sought, start - 1);
-    if (index != std::string::npos) call.answer(static_cast<int>(index) + 1);
+    const std::string_view rest = std::string_view(string.text).substr(start - 1);
+    if (const void* found = memmem(rest.data(), rest.size(), sought.data(), sought.size())) {
+        call.answer(start + static_cast<int>(static_cast<const char*>(found) - rest.data()));
+    }
 }
 
 void trace(Call&, ScriptString& string) {
@@ -203,8 +209,9 @@ void set_string_bit(Call& call, ScriptString& string) {
 }
 
 void get_string_bit(Call& call, ScriptString& string) {
-    if (const auto bit = call.arg_in(1, 0, last_string_bit))
+    if (const auto bit = call.arg_in(1, 0, last_string_bit)) {
         call.answer_truth(string.flags.has(StringFlag{*bit}));
+    }
 }
 
 constexpr Command commands[] = {
