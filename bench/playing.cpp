@@ -1,6 +1,7 @@
 // The whole player on the scripted back end, whose sleeps and fades take no time.
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <utility>
@@ -96,21 +97,25 @@ void battle_tick(benchmark::State& state) {
 }
 BENCHMARK(battle_tick)->Iterations(5000);
 
+double wall_seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 // From the start of the program to its first frame, beside one copy of the file into the same temporary
-// folder. Processor time, with the system's share; the fastest of each counts.
+// folder. Time on the wall, since unpacking uses several threads; the fastest of each counts.
 void opening_a_large_game(benchmark::State& state) {
     const PackedGame game(large_game(static_cast<int>(state.range())));
     double opening = 1e9;
     double copying = 1e9;
     for ([[maybe_unused]] auto iteration : state) {
-        double start = processor_seconds();
+        double start = wall_seconds();
         fs::copy_file(game.path(), "copy");
-        copying = std::min(copying, processor_seconds() - start);
+        copying = std::min(copying, wall_seconds() - start);
         fs::remove("copy");
 
-        start = processor_seconds();
+        start = wall_seconds();
         game.play([&] {
-            opening = std::min(opening, processor_seconds() - start);
+            opening = std::min(opening, wall_seconds() - start);
             if (!current_map.lastmap) state.SkipWithError("the game did not start");
             return false;
         });

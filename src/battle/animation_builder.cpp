@@ -55,7 +55,8 @@ void mark_elements(BattleState& state, const AttackData& attack) {
 }
 
 int roll_strikes(const AttackData& attack, const FighterStats& attacker) {
-    const int extra = attack.no_extra_hits ? 0 : random_below(saturating_add(attacker.current[Stat::ExtraHits], 1));
+    const int extra =
+        attack.no_extra_hits ? 0 : random_below(saturating_add(attacker.current[Stat::ExtraHits], 1));
     return std::min(saturating_add(attack.strikes, extra), most_strikes);
 }
 

@@ -1,4 +1,5 @@
-// The eleven ways for an attack's sprites to fly. Unless a pattern says otherwise, sprite n goes with target n.
+// The eleven ways for an attack's sprites to fly. Unless a pattern says otherwise, sprite n goes with target
+// n.
 
 #include <vector>
 
@@ -25,7 +26,8 @@ class Pattern {
 public:
     explicit Pattern(const AttackScene& scene) : scene_(scene), animation_(scene.attack.animation) {
         for (int target : scene.targets) {
-            shots_.push_back({attack_sprite_slot(size_of(shots_)), target, spot_on(target), scene.actor(target).width});
+            shots_.push_back(
+                {attack_sprite_slot(size_of(shots_)), target, spot_on(target), scene.actor(target).width});
         }
     }
 
@@ -112,7 +114,8 @@ private:
 
 void Pattern::place_bursts() const {
     for (const Shot& shot : shots_) {
-        place(shot.sprite, {shot.spot.x, shot.spot.y - (animation_ == AttackAnimation::Ring ? shot.radius : 0)});
+        place(shot.sprite,
+              {shot.spot.x, shot.spot.y - (animation_ == AttackAnimation::Ring ? shot.radius : 0)});
         if (animation_ == AttackAnimation::Drop) anim_set_z(shot.sprite, sky_height);
     }
 }
@@ -134,7 +137,8 @@ void Pattern::launch_burst(const Shot& shot) const {
 void Pattern::circle_targets() const {
     for (const PixelOffset side : {PixelOffset{0, 1}, PixelOffset{1, 0}, PixelOffset{0, -1}}) {
         for (const Shot& shot : shots_) {
-            anim_move_to(shot.sprite, {shot.spot.x + side.x * shot.radius, shot.spot.y + side.y * shot.radius}, 3);
+            anim_move_to(shot.sprite,
+                         {shot.spot.x + side.x * shot.radius, shot.spot.y + side.y * shot.radius}, 3);
         }
         anim_wait_moves();
     }
@@ -170,7 +174,8 @@ void Pattern::throw_at_targets() const {
     strike_motion();
     for (const Shot& shot : shots_) {
         anim_show(shot.sprite);
-        anim_move_to(shot.sprite, animation_ == AttackAnimation::ReverseProjectile ? before_attacker() : shot.spot, 6);
+        anim_move_to(shot.sprite,
+                     animation_ == AttackAnimation::ReverseProjectile ? before_attacker() : shot.spot, 6);
         if (animation_ == AttackAnimation::Meteor) anim_move_z(shot.sprite, -6, 30);
     }
     sound();

@@ -24,7 +24,8 @@ int magnitude(int value) {
 }
 
 bool aims_by_magic(AimMath math) {
-    return math == AimMath::Magic || math == AimMath::MagicPercentAgainstWill || math == AimMath::MagicPercent;
+    return math == AimMath::Magic || math == AimMath::MagicPercentAgainstWill ||
+           math == AimMath::MagicPercent;
 }
 
 double dodge_weight(AimMath math) {
@@ -84,8 +85,9 @@ bool roll_to_hit(const AttackData& attack, const FighterStats& attacker, const F
 }
 
 bool fails_on_status(const AttackData& attack, const FighterStats& target) {
-    return std::ranges::any_of(
-        all_statuses, [&](Stat status) { return attack.fails_on_status[status] && target.has_status(status); });
+    return std::ranges::any_of(all_statuses, [&](Stat status) {
+        return attack.fails_on_status[status] && target.has_status(status);
+    });
 }
 
 int base_damage(const AttackData& attack, const Fighter& attacker, const Fighter& target) {

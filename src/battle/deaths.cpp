@@ -15,7 +15,8 @@ constexpr int run_off_speed = 10;
 
 void play_death_sound(const EnemyDef& enemy) {
     if (enemy.dies_silently) return;
-    const std::optional<int> sound = enemy.death_sound ? enemy.death_sound : gen_reference(Gen::DefaultDeathSound);
+    const std::optional<int> sound =
+        enemy.death_sound ? enemy.death_sound : gen_reference(Gen::DefaultDeathSound);
     if (sound) sfx_play(*sound);
 }
 

@@ -94,7 +94,8 @@ void spawn_on_death(Battle& battle, int slot, const AttackData* performed) {
 
 void spawn_on_hit(Battle& battle, int slot) {
     const EnemySpawns& spawns = battle.enemy_in(slot).spawns;
-    if (const auto enemy = enemy_called_by_hit(spawns, battle.state)) spawn_copies(battle, *enemy, spawns.count);
+    if (const auto enemy = enemy_called_by_hit(spawns, battle.state))
+        spawn_copies(battle, *enemy, spawns.count);
 }
 
 void enemy_spoils(Battle& battle, int slot, const AttackData* performed) {

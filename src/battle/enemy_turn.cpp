@@ -30,7 +30,8 @@ bool try_attack(Battle& battle, int slot, int number) {
         choose_targets(battle, slot, attack);
         return true;
     }
-    return fighter.stats.current[Stat::Mp] < attack.mp_cost && fighter.flags.has(EnemyFlag::LosesTurnWithoutMp);
+    return fighter.stats.current[Stat::Mp] < attack.mp_cost &&
+           fighter.flags.has(EnemyFlag::LosesTurnWithoutMp);
 }
 
 }  // namespace
@@ -56,8 +57,8 @@ void enemy_turn(Battle& battle) {
 }
 
 int count_enemy_attacks(const EnemyDef& enemy, EnemyMood mood) {
-    return static_cast<int>(
-        std::ranges::count_if(enemy.attacks[mood], [](std::optional<int> attack) { return attack.has_value(); }));
+    return static_cast<int>(std::ranges::count_if(
+        enemy.attacks[mood], [](std::optional<int> attack) { return attack.has_value(); }));
 }
 
 }  // namespace mirabolt

@@ -106,7 +106,8 @@ void hero_land(int hero, int target) {
 }
 
 bool flinches(const AttackScene& scene, int target) {
-    return !scene.attack.target_does_not_flinch && !scene.battle.fighters[target].flags.has(EnemyFlag::DoesNotFlinch);
+    return !scene.attack.target_does_not_flinch &&
+           !scene.battle.fighters[target].flags.has(EnemyFlag::DoesNotFlinch);
 }
 
 int steps_backward(int target) {
@@ -198,7 +199,8 @@ void attacker_return(const AttackScene& scene) {
 void target_recoil(const AttackScene& scene, int target) {
     if (!flinches(scene, target)) return;
     anim_move_by(target, steps_backward(target), 0, recoil_speed, 0);
-    if (is_hero_slot(target)) anim_set_frame(target, scene.attack.cures ? hero_pose::cheering : hero_pose::hurt);
+    if (is_hero_slot(target))
+        anim_set_frame(target, scene.attack.cures ? hero_pose::cheering : hero_pose::hurt);
 }
 
 void target_recover(const AttackScene& scene, int target) {

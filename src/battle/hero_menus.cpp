@@ -53,8 +53,11 @@ std::optional<int> level_spent_by(SpellListType type, int place) {
     return type == SpellListType::CostsLevelMp ? std::optional(spell_level_at(place)) : std::nullopt;
 }
 
-std::string spell_cost_text(const Battle& battle, int hero, const AttackData& attack, std::optional<int> level) {
-    if (level) return fmt::format("Level{}:  {}", int_text_spaced(*level + 1), int_text_spaced(heroes[hero].lmp[*level]));
+std::string spell_cost_text(const Battle& battle, int hero, const AttackData& attack,
+                            std::optional<int> level) {
+    if (level)
+        return fmt::format("Level{}:  {}", int_text_spaced(*level + 1),
+                           int_text_spaced(heroes[hero].lmp[*level]));
     const FighterStats& stats = battle.fighters[hero].stats;
     return fmt::format("{} {} {}/{}", int_text_spaced(mp_cost_for(attack, stats)), global_text(texts::mp),
                        stats.current[Stat::Mp], stats.maximum[Stat::Mp]);
@@ -94,7 +97,8 @@ void use_spell_list(Battle& battle, int hero, int list) {
     if (type == SpellListType::CostsMp || type == SpellListType::CostsLevelMp) {
         open_spell_menu(battle, hero, list, type);
     } else if (type == SpellListType::Random) {
-        if (const std::optional<int> spell = pick_random_spell(hero, list)) choose_attack(battle, hero, *spell);
+        if (const std::optional<int> spell = pick_random_spell(hero, list))
+            choose_attack(battle, hero, *spell);
     }
 }
 
@@ -166,7 +170,8 @@ HeroActions build_hero_actions(int slot, const HeroDef& definition) {
 
     int index = 0;
     for (const BattleMenuEntry& entry : heroes[slot].bmenu) {
-        if (entry.kind == ActionKind::SpellList && is_spell_list_hidden(slot, definition, entry.number)) continue;
+        if (entry.kind == ActionKind::SpellList && is_spell_list_hidden(slot, definition, entry.number))
+            continue;
         if (entry.kind == ActionKind::Items) menu.items_index = index;
         menu.actions[index++] = {entry, menu_caption(action_name(entry, definition))};
     }

@@ -124,7 +124,8 @@ void chain_attack(Battle& battle, const AttackData& attack) {
         attacker.queued_attack = attack.chained_attack;
         attacker.attack_delay = next.delay;
     }
-    if (count_living_enemies(battle) > 0 && aims_differently(attack, next)) choose_targets(battle, slot, next);
+    if (count_living_enemies(battle) > 0 && aims_differently(attack, next))
+        choose_targets(battle, slot, next);
 }
 
 }  // namespace mirabolt

@@ -63,7 +63,8 @@ void battle_motion(Battle& battle) {
 }
 
 void show_weakness(Battle& battle, int hero) {
-    if (!battle.victory.begun() && battle.fighters[hero].stats.is_weak()) battle.actors[hero].pose = hero_pose::weak;
+    if (!battle.victory.begun() && battle.fighters[hero].stats.is_weak())
+        battle.actors[hero].pose = hero_pose::weak;
 }
 
 }  // namespace mirabolt

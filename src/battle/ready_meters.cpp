@@ -15,8 +15,9 @@ constexpr int slowest_status_speed = 7;
 
 bool paused_by_menu(const Battle& battle) {
     const BattleMenus& menus = battle.menus;
-    const bool asked = (menus.mode != BattleMenuMode::Actions && has_option(GameOption::PauseOnBattleSubmenus)) ||
-                       (menus.owner && has_option(GameOption::PauseOnAllBattleMenus));
+    const bool asked =
+        (menus.mode != BattleMenuMode::Actions && has_option(GameOption::PauseOnBattleSubmenus)) ||
+        (menus.owner && has_option(GameOption::PauseOnAllBattleMenus));
     return asked && count_active_enemies(battle) > 0;
 }
 
@@ -35,7 +36,8 @@ void tick_status(Battle& battle, int slot, Stat status, int& timer) {
 }
 
 void fill_ready_meter(Fighter& fighter, const BattleActor& actor) {
-    if (fighter.queued_attack || fighter.ready || actor.dying > 0 || fighter.stats.has_status(Stat::Stun)) return;
+    if (fighter.queued_attack || fighter.ready || actor.dying > 0 || fighter.stats.has_status(Stat::Stun))
+        return;
     const int filled = saturating_add(fighter.ready_meter, fighter.stats.current[Stat::Speed]);
     fighter.ready_meter = std::clamp(filled, 0, full_ready_meter);
     fighter.ready = fighter.ready_meter == full_ready_meter;

@@ -90,7 +90,8 @@ void set_up_battle(Battle& battle, int formation) {
 
     load_battle_formation(battle, formation);
     for (int slot : hero_slots) load_hero(battle, slot);
-    for (int slot : enemy_slots) load_enemy_into_slot(battle, formation_entry_of(slot), EnemyArrival::AtStart);
+    for (int slot : enemy_slots)
+        load_enemy_into_slot(battle, formation_entry_of(slot), EnemyArrival::AtStart);
     for (Fighter& fighter : battle.fighters) fighter.ready_meter = random_below(ready_meter_start_limit);
 
     for (int slot : fighter_slots) start_dying(battle, slot);

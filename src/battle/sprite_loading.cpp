@@ -11,7 +11,8 @@ void load_actor_sprite(Battle& battle, int slot, SpriteType type, int picture, i
     actor.take_size_of(type);
     actor.pose = 0;
 
-    if (!frame_is_valid(actor.sprite.set) || !in_range(picture, 0, last_sprite_number(type))) debug(complaint);
+    if (!frame_is_valid(actor.sprite.set) || !in_range(picture, 0, last_sprite_number(type)))
+        debug(complaint);
     if (!actor.sprite.palette) debug("Failed to load palette (#{})", slot);
 }
 

@@ -30,7 +30,8 @@ FighterSet targets_of_class(const Battle& battle, int attacker, TargetClass targ
     case TargetClass::Ally: return visible & allies;
     case TargetClass::Self: return only(attacker);
     case TargetClass::Anyone: return visible;
-    case TargetClass::AllyAliveOrDead: return is_hero_slot(attacker) ? battle.present_heroes() : visible & allies;
+    case TargetClass::AllyAliveOrDead:
+        return is_hero_slot(attacker) ? battle.present_heroes() : visible & allies;
     case TargetClass::AllyButNotSelf: return visible & allies & ~only(attacker);
     case TargetClass::LastAttacker: return visible & only(memory.last_attacker);
     case TargetClass::AllAttackers: return visible & memory.harmed_by;
@@ -83,7 +84,9 @@ int share_left(const FighterStats& stats, Stat stat) {
 std::optional<int> apply_preference(const Battle& battle, FighterSet candidates, int attacker,
                                     const AttackData& attack) {
     const Stat stat = attack.preference_stat.value_or(attack.target_stat);
-    const auto distance = [&](int slot) { return target_distance_sq(battle.actors[attacker], battle.actors[slot]); };
+    const auto distance = [&](int slot) {
+        return target_distance_sq(battle.actors[attacker], battle.actors[slot]);
+    };
     const auto value = [&](int slot) { return battle.fighters[slot].stats.current[stat]; };
     const auto share = [&](int slot) { return share_left(battle.fighters[slot].stats, stat); };
     const auto least = [&](auto measure, int bound) {
@@ -93,7 +96,8 @@ std::optional<int> apply_preference(const Battle& battle, FighterSet candidates,
         return best_candidate(candidates, std::greater(), too_weak_to_be_strongest, measure);
     };
 
-    const TargetPreference usual = is_hero_slot(attacker) ? TargetPreference::First : TargetPreference::Random;
+    const TargetPreference usual =
+        is_hero_slot(attacker) ? TargetPreference::First : TargetPreference::Random;
     switch (attack.preference == TargetPreference::Default ? usual : attack.preference) {
     case TargetPreference::First: {
         const bool foes_first = is_hero_slot(attacker) && attack.target_class == TargetClass::Anyone;
@@ -130,14 +134,17 @@ std::vector<int> targets_by_setting(const Battle& battle, int attacker, const At
 }
 
 int random_slot_of_side(bool of_heroes) {
-    return of_heroes ? random_below(active_slot_count) : first_enemy_slot + random_below(formation_slot_count);
+    return of_heroes ? random_below(active_slot_count)
+                     : first_enemy_slot + random_below(formation_slot_count);
 }
 
 }  // namespace
 
 FighterSet build_target_candidates(const Battle& battle, int attacker, const AttackData& attack) {
-    const FighterSet candidates = targets_of_class(battle, attacker, attack.target_class) & ~spared_slots(attack);
-    return attack.target_class == TargetClass::Self ? candidates : candidates & ~untargetable_by(battle, attacker);
+    const FighterSet candidates =
+        targets_of_class(battle, attacker, attack.target_class) & ~spared_slots(attack);
+    return attack.target_class == TargetClass::Self ? candidates
+                                                    : candidates & ~untargetable_by(battle, attacker);
 }
 
 std::optional<int> pick_preferred_target(const Battle& battle, FighterSet candidates, int attacker,

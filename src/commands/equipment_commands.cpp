@@ -30,7 +30,8 @@ void get_default_weapon(Call& call) {
 }
 
 void change_default_weapon(Call& call) {
-    if (check_party_slot_arg(call, 0) && check_item_arg(call, 1)) set_default_weapon(call.arg(0), call.arg(1));
+    if (check_party_slot_arg(call, 0) && check_item_arg(call, 1))
+        set_default_weapon(call.arg(0), call.arg(1));
 }
 
 constexpr Command changes[] = {

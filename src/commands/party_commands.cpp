@@ -29,7 +29,8 @@ void swap_by_position(Call& call) {
 
 constexpr Command changes[] = {
     {66, "add hero", add_hero},
-    {67, "delete hero", [](Call& call) { remove_party_hero(clamp_int(call.arg(0), 0, last_deletable_hero)); }},
+    {67, "delete hero",
+     [](Call& call) { remove_party_hero(clamp_int(call.arg(0), 0, last_deletable_hero)); }},
     {68, "swap out hero", [](Call& call) { swap_out_hero(call.arg(0)); }},
     {69, "swap in hero", [](Call& call) { swap_in_hero(call.arg(0)); }},
     {89, "swap by position", swap_by_position},

@@ -21,7 +21,8 @@ void use_shop(Call& call) {
 }
 
 void choose_save_slot(Call& call) {
-    call.answer(to_plus_one(call.flag(0) ? save_through_slot_menu() : save_load_menu(SlotMenuMode::Save).slot));
+    call.answer(
+        to_plus_one(call.flag(0) ? save_through_slot_menu() : save_load_menu(SlotMenuMode::Save).slot));
 }
 
 void save_in_slot(Call& call) {

@@ -45,7 +45,9 @@ void forget_spell(Call& call) {
 }
 
 void knows_spell(Call& call) {
-    const auto holds_it = [&](const KnownSpells& list) { return std::ranges::count(list, std::optional(attack_arg(call))) > 0; };
+    const auto holds_it = [&](const KnownSpells& list) {
+        return std::ranges::count(list, std::optional(attack_arg(call))) > 0;
+    };
     call.answer_truth(std::ranges::any_of(heroes[clamped_party_slot_arg(call, 0)].spell, holds_it));
 }
 
@@ -67,13 +69,10 @@ void write_spell(Call& call) {
 }
 
 constexpr Command knowing[] = {
-    {127, "teach spell", teach_spell},
-    {132, "can learn spell", can_learn},
-    {128, "forget spell", forget_spell},
-    {131, "knows spell", knows_spell},
+    {127, "teach spell", teach_spell},   {132, "can learn spell", can_learn},
+    {128, "forget spell", forget_spell}, {131, "knows spell", knows_spell},
 
-    {129, "read spell", read_spell},
-    {130, "write spell", write_spell},
+    {129, "read spell", read_spell},     {130, "write spell", write_spell},
 };
 
 int* check_level_mp_args(const Call& call) {

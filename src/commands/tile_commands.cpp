@@ -44,11 +44,13 @@ void check_wall_from(Call& call, Walker walker) {
 }
 
 void check_hero_wall(Call& call) {
-    if (const auto hero = call.arg_in(0, 0, walking_hero_count - 1)) check_wall_from(call, hero_walker(*hero));
+    if (const auto hero = call.arg_in(0, 0, walking_hero_count - 1))
+        check_wall_from(call, hero_walker(*hero));
 }
 
 void check_npc_wall(Call& call) {
-    if (const auto instance = resolve_npc_ref(call.arg(0))) check_wall_from(call, npc_walker(npcl[*instance]));
+    if (const auto instance = resolve_npc_ref(call.arg(0)))
+        check_wall_from(call, npc_walker(npcl[*instance]));
 }
 
 // Tilesets.

@@ -21,7 +21,8 @@ std::forward_list<ScriptCacheEntry>& chain_of(int id) {
 }
 
 std::size_t fingerprint_of(const ScriptCode& code) {
-    const std::string_view bytes(reinterpret_cast<const char*>(code.words().data()), code.words().size_bytes());
+    const std::string_view bytes(reinterpret_cast<const char*>(code.words().data()),
+                                 code.words().size_bytes());
     return std::hash<std::string_view>()(bytes) + code.vars();
 }
 

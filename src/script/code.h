@@ -53,7 +53,9 @@ public:
 
     // For any position: words outside the code read as 0.
     ScriptStatement statement_or_noop(int pos) const;
-    bool is_runnable(int pos) const { return is_index_of(notes_, pos) && notes_[pos].shape == Shape::Compound; }
+    bool is_runnable(int pos) const {
+        return is_index_of(notes_, pos) && notes_[pos].shape == Shape::Compound;
+    }
     std::string describe_damage(int pos, int script_id) const;
 
     // For positions that have been reached.

@@ -16,9 +16,9 @@ void cycle_debugger_mode();
 
 // The points at which the scripts can be stopped.
 enum class DebugEvent {
-    Statement,  // one is about to be decided on
+    Statement,    // one is about to be decided on
     ScriptEnded,  // and uncovered another
-    TickStart,  // before the script step
+    TickStart,    // before the script step
     ForTest,
 };
 

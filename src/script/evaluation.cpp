@@ -46,7 +46,8 @@ void start_script_root(ScriptInstance& self) {
     if (code.size() > 0 && kind != StatementKind::Flow) {
         return fail_script(self, fmt::format("Root script command not flow, but {}", to_int(kind)));
     }
-    if (!code.is_runnable(root_position)) return fail_script(self, code.describe_damage(root_position, self.id));
+    if (!code.is_runnable(root_position))
+        return fail_script(self, code.describe_damage(root_position, self.id));
 
     if (takes_shortcut(self, root_position)) {
         script_return = run_shortcut(self.script->shortcuts, root_position, self);

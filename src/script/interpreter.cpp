@@ -32,7 +32,8 @@ void execute_command(ScriptInstance& self, const ScriptStatement& command) {
 }
 
 void execute_script_call(ScriptInstance& self, const ScriptStatement& call) {
-    if (start_script_instance(call.value, StartAs::Call, "indirect", TriggerKind::None) == StartResult::Started) {
+    if (start_script_instance(call.value, StartAs::Call, "indirect", TriggerKind::None) ==
+        StartResult::Started) {
         for (int n = call.argc - 1; n >= 0; --n) set_script_arg(n, eval_stack.pop());
         return;
     }
@@ -52,11 +53,11 @@ void execute(ScriptInstance& self, const ScriptStatement& statement) {
         self.state = ScriptState::Return;
         return;
     case StatementKind::Noop:
-        return fail_script(
-            self, fmt::format("stnext encountered noop {} at {} in {}", statement.value, self.pos, current_script));
+        return fail_script(self, fmt::format("stnext encountered noop {} at {} in {}", statement.value,
+                                             self.pos, current_script));
     default:
-        return fail_script(self,
-                           fmt::format("illegal kind {} {} in stnext", to_int(statement.kind), statement.value));
+        return fail_script(
+            self, fmt::format("illegal kind {} {} in stnext", to_int(statement.kind), statement.value));
     }
 }
 
@@ -112,7 +113,8 @@ bool run_state_machine() {
 }
 
 bool wait_is_over(ScriptInstance& self) {
-    const std::optional<int> result = test_wait_hook(static_cast<WaitCommand>(self.stopped_at.value), self.waitarg);
+    const std::optional<int> result =
+        test_wait_hook(static_cast<WaitCommand>(self.stopped_at.value), self.waitarg);
     if (!result) return false;
     script_return = *result;
     self.state = ScriptState::Return;

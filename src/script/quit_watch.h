@@ -13,7 +13,8 @@ public:
 
     void spend(int cost) {
         work_left_ -= cost;
-        if (work_left_ > 0) [[likely]] return;
+        if (work_left_ > 0) [[likely]]
+            return;
         work_left_ = work_between_looks;
         exit_if_quit_requested();
     }

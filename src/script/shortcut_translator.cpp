@@ -80,7 +80,8 @@ std::optional<Instruction> comparing_jump(MathOp op, Register a, Register b, boo
     };
     switch (op) {
     case MathOp::Equal: return jump(outcome ? Opcode::JumpIfEqual : Opcode::JumpIfNotEqual, a, b);
-    case MathOp::Less: return outcome ? jump(Opcode::JumpIfLess, a, b) : jump(Opcode::JumpIfLessOrEqual, b, a);
+    case MathOp::Less:
+        return outcome ? jump(Opcode::JumpIfLess, a, b) : jump(Opcode::JumpIfLessOrEqual, b, a);
     case MathOp::NotEqual: return comparing_jump(MathOp::Equal, a, b, !outcome);
     case MathOp::Greater: return comparing_jump(MathOp::Less, b, a, outcome);
     case MathOp::LessOrEqual: return comparing_jump(MathOp::Less, b, a, !outcome);
@@ -245,7 +246,8 @@ private:
             const MathOp op = take(pos).math();
             const WordView operands = code_.arguments(pos);
             if (op == MathOp::Not) return jump_when(operands[0], !outcome);
-            if (op == MathOp::And || op == MathOp::Or) return jump_lazily(operands, op == MathOp::Or, outcome);
+            if (op == MathOp::And || op == MathOp::Or)
+                return jump_lazily(operands, op == MathOp::Or, outcome);
             if (op >= MathOp::Equal && op <= MathOp::GreaterOrEqual) {
                 const Register a = value(operands[0]);
                 const Register b = value(operands[1]);

@@ -136,7 +136,8 @@ void store_tile_map(const std::string& path, const TileMapArray& map, int layers
     if (!save_tile_map(path, map, layers)) discard_failed_state(path);
 }
 
-std::optional<TileMapArray> restore_tile_map(MapStateKey key, MapPart part, std::string_view lump, int layers) {
+std::optional<TileMapArray> restore_tile_map(MapStateKey key, MapPart part, std::string_view lump,
+                                             int layers) {
     const std::string path = part_path(key, part);
     const int map = is_map_state(key) ? key.number : current_map.map;
     if (!file_exists(path) || read_tile_map_size(path) != read_tile_map_size(map_lump_path(map, lump))) {
@@ -233,7 +234,8 @@ void delete_map_state(int map, MapStateParts parts) {
 void delete_all_map_states() {
     for (const std::string& name : list_folder(temp_folder, "*.tmp", EntryKind::File)) {
         const std::string lower = to_lower(name);
-        if (lower.starts_with(map_prefix) || lower.starts_with(slot_prefix)) delete_if_exists(temp_folder + name);
+        if (lower.starts_with(map_prefix) || lower.starts_with(slot_prefix))
+            delete_if_exists(temp_folder + name);
     }
 }
 

@@ -105,7 +105,8 @@ void touch_npc_if_near(int instance) {
 
 void use_npc_ahead() {
     textbox_state.npc.reset();
-    const MapPoint ahead = step_in_direction(leader_position(), leader_direction(), tile_size, MapUnit::Pixels);
+    const MapPoint ahead =
+        step_in_direction(leader_position(), leader_direction(), tile_size, MapUnit::Pixels);
     for (int instance = 0; instance < npc_instance_count; ++instance) {
         NPCInstance& npc = npcl[instance];
         if (!npc.is_visible() || is_ridden_vehicle(instance)) continue;

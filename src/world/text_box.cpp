@@ -178,7 +178,8 @@ void set_text_box_backdrop(std::optional<int> backdrop) {
 }
 
 Sprite load_textbox_portrait(const TextBoxPortrait& portrait) {
-    if (portrait.type == PortraitType::Picture) return load_portrait_picture(portrait.number, portrait.palette);
+    if (portrait.type == PortraitType::Picture)
+        return load_portrait_picture(portrait.number, portrait.palette);
     const std::optional<int> hero = portrayed_hero(portrait);
     if (!hero) return {};
     const HeroDef definition = load_hero_def(*hero);

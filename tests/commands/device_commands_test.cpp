@@ -127,7 +127,8 @@ TEST_F(DeviceCommandsTest, ReadsKeys) {
     backend.press(Key::J);
     backend.poll();
     tick();
-    expect_answers({{cmd("keyval", key), 3}, {cmd("keyval", key + 1), 0}, {cmd("key is pressed", key + 1), 0}});
+    expect_answers(
+        {{cmd("keyval", key), 3}, {cmd("keyval", key + 1), 0}, {cmd("key is pressed", key + 1), 0}});
     tick();
     expect_answers({{cmd("keyval", key), 1}, {cmd("key is pressed", key), 1}, {cmd("keyval", 127), 0}});
     expect_log({"invalid scancode keyval(127)"});

@@ -19,8 +19,8 @@ protected:
     }
 
     static std::array<int, 5> camera_words() {
-        return {gen[Gen::CameraMode], gen[Gen::CameraFocusX], gen[Gen::CameraFocusY], gen[Gen::CameraFocusSpeedX],
-                gen[Gen::CameraFocusSpeedY]};
+        return {gen[Gen::CameraMode], gen[Gen::CameraFocusX], gen[Gen::CameraFocusY],
+                gen[Gen::CameraFocusSpeedX], gen[Gen::CameraFocusSpeedY]};
     }
 };
 

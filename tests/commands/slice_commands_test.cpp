@@ -344,7 +344,8 @@ TEST_F(SliceCommandsTest, SlicesHoldOnlySoMuchText) {
     start_game();
     constexpr int room = most_slice_characters / longest_script_string;
     string_registers[0].text.assign(longest_script_string, 'a');
-    run({for_(local(0), 0, room, {cmd("set slice text", cmd("create text"), 0)}), cmd("set slice text", 1, 0)});
+    run({for_(local(0), 0, room, {cmd("set slice text", cmd("create text"), 0)}),
+         cmd("set slice text", 1, 0)});
     EXPECT_EQ(size_of(script_errors()), 1);
     EXPECT_EQ(answer(cmd("slice width", room + 1)), 0);
 }

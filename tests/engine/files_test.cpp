@@ -194,6 +194,17 @@ TEST_F(LumpArchives, PackAndUnpackWithTheHighHalfOfTheLengthFirst) {
     EXPECT_TRUE(text_of("temp/big.dat") == big);
 }
 
+TEST_F(LumpArchives, AllOfALargeGameIsUnpackedAndTheLaterTwinCounts) {
+    std::string archive;
+    for (const char* pass : {"a", "b"}) {
+        for (int i = 100; i < 600; ++i)
+            archive += std::to_string(i) + "\0\0\0\4\0"s + pass + std::to_string(i);
+    }
+    write_text("game.rpg", archive);
+    unlump_all("game.rpg", "temp");
+    for (int i = 100; i < 600; ++i) ASSERT_EQ(text_of("temp/" + std::to_string(i)), "b" + std::to_string(i));
+}
+
 TEST_F(LumpArchives, DamageEndsTheUnpackingAndNothingEscapes) {
     const std::pair<std::string, std::string> cases[] = {
         {std::string(51, 'n') + "\0\0\0\0\0"s, "corrupt lump file: lump name too long"},

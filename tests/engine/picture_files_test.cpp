@@ -71,6 +71,16 @@ TEST_F(SpriteFiles, ASetIsSharedUntilItsLastReleaseAndOutlivesTheCache) {
     EXPECT_TRUE(frame_load_set("a.pt4", 0, 1, 2, 2));
 }
 
+TEST_F(SpriteFiles, SetsCannotBeHeldWithoutLimit) {
+    write_file("a.pt4", Bytes{0x12, 0x34});
+    std::vector<SpriteSet> held;
+    for (int record = 0; record <= 3000; ++record) held.push_back(frame_load_set("a.pt4", record, 1, 2, 2));
+    EXPECT_FALSE(held.back());
+    EXPECT_TRUE(logged("Could not create sprite frames, no memory"));
+    frame_release(held.front());
+    EXPECT_TRUE(frame_load_set("a.pt4", 3000, 1, 2, 2));
+}
+
 TEST_F(SpriteFiles, PalettesComeInTwoFormsAndStayCached) {
     Bytes bytes = counting_bytes(200);
     write_file("old.pal", bytes);

@@ -41,7 +41,8 @@ TEST(Scaling, EachPixelBecomesASquareOfItsIndexOrColour) {
         blit_scale32(page, coloured, zoom, false, colours);
         int wrong = 0;
         for (int i = 0; i < page_size * zoom * zoom; ++i) {
-            const int index = page[i / (page_width * zoom) / zoom * page_width + i % (page_width * zoom) / zoom];
+            const int index =
+                page[i / (page_width * zoom) / zoom * page_width + i % (page_width * zoom) / zoom];
             if (indices[i] != index || coloured[i] != colours[index]) ++wrong;
         }
         EXPECT_EQ(wrong, 0) << "zoom " << zoom;
@@ -83,7 +84,8 @@ TEST(Scaling, WidePixelsEnlargeInPlace) {
     const Indices top{1, 2, 3, 1, 2, 3, 4, 5, 6, 4, 5, 6};
     const Indices bottom{7, 8, 9, 7, 8, 9, 10, 11, 12, 10, 11, 12};
     Indices expected;
-    for (const Indices& row : {top, top, bottom, bottom}) expected.insert(expected.end(), row.begin(), row.end());
+    for (const Indices& row : {top, top, bottom, bottom})
+        expected.insert(expected.end(), row.begin(), row.end());
     EXPECT_EQ(buffer, expected);
 }
 

@@ -40,8 +40,8 @@ TEST_F(TextsTest, FormatsAndParses) {
     EXPECT_EQ(pad_text("abcdef", "-", 4) + pad_text("ab", "-", 4) + pad_text("x", "", 4), "abcdab--x");
     EXPECT_EQ(number_or_text(-1, "none") + number_or_text(-2, "none"), "none-2");
 
-    const std::pair<const char*, int> numbers[] = {{" -42", -42}, {"4 2", 7}, {"4 ", 7}, {"", 7},
-                                                   {"-", 0},      {"+1", 7},  {"99999999999", int_max}};
+    const std::pair<const char*, int> numbers[] = {
+        {" -42", -42}, {"4 2", 7}, {"4 ", 7}, {"", 7}, {"-", 0}, {"+1", 7}, {"99999999999", int_max}};
     for (const auto& [text, number] : numbers) EXPECT_EQ(text_to_int(text, 7), number) << text;
 
     EXPECT_TRUE(check_arg_range(2, 0, 2, "edge x", "edge"));

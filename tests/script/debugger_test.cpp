@@ -150,13 +150,15 @@ TEST_F(DebuggerTest, LookingAtEvictedAndSuspendedScriptsChangesNothing) {
 TEST_F(DebuggerTest, AScriptWithAnyDamageStepsSafely) {
     const Expr cases = switch_(i, {{{1}, {continue_(1)}}, {{2, 3}, {break_(2)}}}, {exit_returning(i)});
     const Bytes sound = encode(gb::Script{
-        .body = {for_(i, 1, 3, {cases, while_(i && !global(1), {global(1) += call_script(2, i)})})}, .format = 0});
+        .body = {for_(i, 1, 3, {cases, while_(i && !global(1), {global(1) += call_script(2, i)})})},
+        .format = 0});
     backend.on_frame_end = [] { backend.keys.flip(to_int(Key::S)); };
 
     std::mt19937 dice(1);
     for (int round = 0; round < 60; ++round) {
         Bytes file = sound;
-        for (int n = 0; n < 3; ++n) put_word(file, dice() % (file.size() / 2) * 2, static_cast<int>(dice() % 17) - 1);
+        for (int n = 0; n < 3; ++n)
+            put_word(file, dice() % (file.size() / 2) * 2, static_cast<int>(dice() % 17) - 1);
         clear_interpreter();
         install(1, {.file = file});
         backend.frame_limit = backend.frames + 100;

@@ -4,14 +4,13 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <fmt/core.h>
 
 #include "engine/base/file.h"
 #include "engine/base/text.h"
 #include "sdl/child_process.h"
-
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 namespace mirabolt {
 

@@ -99,9 +99,9 @@ TEST_F(Window, ShowsThePageAtEachZoomDepthAndBorder) {
     const struct {
         int zoom, depth, border, height, top;
     } cases[] = {
-        {1, 8, 0, 200, 0},   {1, 8, 1, 220, 10},  {1, 24, 0, 240, 10}, {1, 32, 0, 240, 10},
-        {2, 8, 0, 400, 0},   {2, 8, 1, 440, 20},  {2, 24, 0, 400, 0},  {2, 32, 1, 440, 20},
-        {3, 8, 1, 600, 0},   {3, 24, 0, 600, 0},  {3, 32, 0, 600, 0},
+        {1, 8, 0, 200, 0}, {1, 8, 1, 220, 10}, {1, 24, 0, 240, 10}, {1, 32, 0, 240, 10},
+        {2, 8, 0, 400, 0}, {2, 8, 1, 440, 20}, {2, 24, 0, 400, 0},  {2, 32, 1, 440, 20},
+        {3, 8, 1, 600, 0}, {3, 24, 0, 600, 0}, {3, 32, 0, 600, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("zoom {} depth {} border {}", c.zoom, c.depth, c.border));
@@ -111,7 +111,9 @@ TEST_F(Window, ShowsThePageAtEachZoomDepthAndBorder) {
         gfx_set_option("border", c.border);
         open_with_test_page();
         const int width = 320 * c.zoom;
-        ASSERT_TRUE(eventually([&] { return shows_test_page({width, c.height}, {0, c.top, width, 200 * c.zoom}); }));
+        ASSERT_TRUE(eventually([&] {
+            return shows_test_page({width, c.height}, {0, c.top, width, 200 * c.zoom});
+        }));
 
         screen.move_mouse(17 * c.zoom, c.top + 5 * c.zoom);
         ASSERT_TRUE(mouse_comes_to(17, 5));
@@ -125,7 +127,8 @@ TEST_F(Window, SmoothsByIndexAtEightBitsAndByColourAbove) {
         std::vector<std::uint8_t> indices(page_size * zoom * zoom);
         blit_scale8(test_page(), indices, zoom, true);
         std::vector<std::uint32_t> by_index(indices.size());
-        std::ranges::transform(indices, by_index.begin(), [&](int index) { return colours[index] & 0xFFFFFF; });
+        std::ranges::transform(indices, by_index.begin(),
+                               [&](int index) { return colours[index] & 0xFFFFFF; });
         std::vector<std::uint32_t> by_colour(indices.size());
         blit_scale32(test_page(), by_colour, zoom, true, colours);
         for (std::uint32_t& pixel : by_colour) pixel &= 0xFFFFFF;
@@ -134,8 +137,10 @@ TEST_F(Window, SmoothsByIndexAtEightBitsAndByColourAbove) {
         for (const int depth : {8, 24, 32}) {
             window_options = {.zoom = zoom, .depth = depth, .smooth = true};
             open_with_test_page();
-            ASSERT_TRUE(eventually([&] { return screen.picture().pixels == (depth == 8 ? by_index : by_colour); }))
-                << "zoom " << zoom << " depth " << depth;
+            ASSERT_TRUE(eventually([&] {
+                return screen.picture().pixels == (depth == 8 ? by_index : by_colour);
+            })) << "zoom "
+                << zoom << " depth " << depth;
             gfx_close();
         }
     }

@@ -222,7 +222,8 @@ TEST_F(MovementTest, EachKindOfNpcIsSetOffItsOwnWay) {
 }
 
 TEST_F(MovementTest, AnNpcThatIsLeavingIsCalledBack) {
-    map.add_npc(5, 6, {.movement = gb::Movement::Pace, .text_box = game.text_boxes.add({})}, gb::Facing::Right);
+    map.add_npc(5, 6, {.movement = gb::Movement::Pace, .text_box = game.text_boxes.add({})},
+                gb::Facing::Right);
     enter();
     tick(2);
     press({Control::Use});

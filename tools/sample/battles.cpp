@@ -7,8 +7,13 @@ namespace {
 
 void add_attacks(Game& game) {
     Table<Attack>& attacks = game.attacks;
-    attacks[attack::bump] = {.name = "Bump", .picture = effect::star, .aim = AimMath::Normal, .sound = sound::thud};
-    attacks[attack::nip] = {.name = "Nip", .picture = effect::star, .aim = AimMath::Normal, .attacker_motion = AttackerMotion::Dash, .sound = sound::slash};
+    attacks[attack::bump] = {
+        .name = "Bump", .picture = effect::star, .aim = AimMath::Normal, .sound = sound::thud};
+    attacks[attack::nip] = {.name = "Nip",
+                            .picture = effect::star,
+                            .aim = AimMath::Normal,
+                            .attacker_motion = AttackerMotion::Dash,
+                            .sound = sound::slash};
     attacks[attack::spores] = {
         .name = "Spores",
         .picture = effect::spores,
@@ -20,7 +25,10 @@ void add_attacks(Game& game) {
         .caption = "The Puffcap sneezes.",
         .sound = sound::vanish,
     };
-    attacks[attack::pinch] = {.name = "Pinch", .picture = effect::slash, .attacker_motion = AttackerMotion::Dash, .sound = sound::slash};
+    attacks[attack::pinch] = {.name = "Pinch",
+                              .picture = effect::slash,
+                              .attacker_motion = AttackerMotion::Dash,
+                              .sound = sound::slash};
     attacks[attack::bubbles] = {
         .name = "Bubbles",
         .picture = effect::bubbles,
@@ -77,7 +85,8 @@ void add_enemies(Game& game) {
 
 void add_formations(Game& game) {
     const auto in_grotto = [&](int number, std::vector<FormationEntry> enemies) {
-        game.formations[number] = {.enemies = std::move(enemies), .backdrop = backdrop::grotto, .song = song::battle};
+        game.formations[number] = {
+            .enemies = std::move(enemies), .backdrop = backdrop::grotto, .song = song::battle};
         game.formation_sets[0].formations.push_back(number);
     };
     in_grotto(formation::jellies, {{enemy::jelly, 96, 92}, {enemy::jelly, 64, 122}});
@@ -86,7 +95,8 @@ void add_formations(Game& game) {
     in_grotto(formation::medley, {{enemy::bat, 112, 86}, {enemy::puffcap, 52, 90}, {enemy::jelly, 104, 126}});
     game.formation_sets[0].step = 9;
 
-    game.formations[formation::crab] = {.enemies = {{enemy::crab, 56, 72}}, .backdrop = backdrop::lair, .song = song::crab};
+    game.formations[formation::crab] = {
+        .enemies = {{enemy::crab, 56, 72}}, .backdrop = backdrop::lair, .song = song::crab};
 }
 
 }  // namespace

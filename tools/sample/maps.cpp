@@ -64,7 +64,10 @@ void add_maps(Game& game) {
     home.walls.at(place::cave_mouth.x, place::cave_mouth.y) = wall::all - wall::down;
 
     Map& cave = game.maps[map::grotto];
-    cave = {.name = "Glimmer Grotto", .song = song::grotto, .name_ticks = 40, .foot_offset = feet_above_tile_edge};
+    cave = {.name = "Glimmer Grotto",
+            .song = song::grotto,
+            .name_ticks = 40,
+            .foot_offset = feet_above_tile_edge};
     lay_out(game, cave, Setting::Cavern, grotto);
     cave.foes.fill(0, 0, place::lair_gate.x - 4, place::grotto_exit.y - 1, foes_of_set(0));
 

@@ -60,13 +60,15 @@ Voice melody(const Score& score, int bar_length) {
     int length = quaver;
     for (std::string_view word : words_of(score.tune)) {
         if (word == "|") {
-            if (now % bar_length != 0) throw std::invalid_argument(std::string("a bar is off in ") + score.name);
+            if (now % bar_length != 0)
+                throw std::invalid_argument(std::string("a bar is off in ") + score.name);
             continue;
         }
         if (word.find(':') != word.npos) length = quaver * (word.back() - '0');
         if (word.front() != '-') {
             const int semitone = take_semitone(word);
-            voice.notes.push_back({now, length - 2, 12 * (word.front() - '0' + 1) + semitone, now % bar_length == 0 ? 108 : 96});
+            voice.notes.push_back({now, length - 2, 12 * (word.front() - '0' + 1) + semitone,
+                                   now % bar_length == 0 ? 108 : 96});
         }
         now += length;
     }
@@ -79,10 +81,12 @@ Voice accompaniment(const Player& player, const std::vector<std::string_view>& c
     for (std::string_view chord : chords) {
         const int root = 12 * player.octave + 7 + (take_semitone(chord) + 5) % 12;
         const int third = chord == "m" ? 3 : 4;
-        const std::map<char, int> intervals = {{'1', 0}, {'3', third}, {'5', 7}, {'8', 12}, {'A', 12 + third}};
+        const std::map<char, int> intervals = {
+            {'1', 0}, {'3', third}, {'5', 7}, {'8', 12}, {'A', 12 + third}};
         for (const char step : player.figure) {
             if (step == '=') voice.notes.back().length += quaver;
-            if (intervals.contains(step)) voice.notes.push_back({now, quaver, root + intervals.at(step), player.loudness});
+            if (intervals.contains(step))
+                voice.notes.push_back({now, quaver, root + intervals.at(step), player.loudness});
             now += quaver;
         }
     }
@@ -94,7 +98,8 @@ Voice percussion(std::string_view figure, int quavers) {
     Voice voice;
     for (int i = 0; i < quavers && !figure.empty(); ++i) {
         const auto drum = drums.find(figure[i % figure.size()]);
-        if (drum != drums.end()) voice.notes.push_back({i * quaver, quaver, drum->second, drum->first == 'k' ? 84 : 60});
+        if (drum != drums.end())
+            voice.notes.push_back({i * quaver, quaver, drum->second, drum->first == 'k' ? 84 : 60});
     }
     return voice;
 }
@@ -111,15 +116,23 @@ Song perform(const Score& score) {
 }
 
 Score lullaby() {
-    return {"Leave a Light On", 96, Flute,
-            R"(A4:2 D5 E5 | F#5:3 G5:1 F#5:2 | D5 B4 D5 | E5:6 | F#5:2 A5 B5 | A5:3 F#5:1 C#5:2 | D5 G5 F#5 | E5:6 |
+    return {
+        "Leave a Light On",
+        96,
+        Flute,
+        R"(A4:2 D5 E5 | F#5:3 G5:1 F#5:2 | D5 B4 D5 | E5:6 | F#5:2 A5 B5 | A5:3 F#5:1 C#5:2 | D5 G5 F#5 | E5:6 |
                B5:3 A5:1 G5:2 | A5:3 F#5:1 D5:2 | G5:3 F#5:1 E5:2 | F#5 D5 B4 | B4 D5 G5 | E5:3 D5:1 C#5:2 | D5:6 | -:6 |)",
-            "D Bm G A  D F#m G A  G D Em Bm  G A D D",
-            {{Harp, 3, 72, "158A85"}, {Strings, 4, 46, "3====="}, {Strings, 3, 44, "5====="}, {UprightBass, 2, 70, "1====="}}};
+        "D Bm G A  D F#m G A  G D Em Bm  G A D D",
+        {{Harp, 3, 72, "158A85"},
+         {Strings, 4, 46, "3====="},
+         {Strings, 3, 44, "5====="},
+         {UprightBass, 2, 70, "1====="}}};
 }
 
 Score jig() {
-    return {"Gullhaven Jig", 132, Accordion,
+    return {"Gullhaven Jig",
+            132,
+            Accordion,
             R"(D5:2 G5:1 G5 A5 B5 | G5:2 E5:1 C5:2 E5:1 | D5:2 B4:1 G4 B4 D5 | F#5 E5 D5 A4:3 |
                D5:2 G5:1 G5 A5 B5 | C6:2 G5:1 E5:2 G5:1 | A5 F#5 D5 D5 E5 F#5 | G5:5 -:1 |
                B5:2 G5:1 E5:2 G5:1 | F#5:2 D5:1 B4:3 | C5:1 E5 G5 C6 B5 A5 | B5:2 G5:1 D5:3 |
@@ -130,15 +143,22 @@ Score jig() {
 }
 
 Score drips() {
-    return {"Things Drip", 84, Vibraphone,
+    return {"Things Drip",
+            84,
+            Vibraphone,
             R"(E5:3 A5:1 B5:2 C6 | A5:6 -:2 | F5:3 A5:1 E5:2 D5 | E5:4 B4:2 - |
                C5:3 E5:1 A5:2 G5 | F5:4 C5:2 E5 | D5:3 F5:1 A5:2 F5 | G#5:4 E5:2 - |)",
             "Am F Dm E  Am F Dm E",
-            {{Harp, 3, 58, "15A58.5."}, {WarmPad, 3, 56, "5======="}, {UprightBass, 2, 72, "1=====1="}, {Celesta, 5, 34, "...8...5"}}};
+            {{Harp, 3, 58, "15A58.5."},
+             {WarmPad, 3, 56, "5======="},
+             {UprightBass, 2, 72, "1=====1="},
+             {Celesta, 5, 34, "...8...5"}}};
 }
 
 Score skirmish() {
-    return {"Mind the Jellies", 156, Trumpet,
+    return {"Mind the Jellies",
+            156,
+            Trumpet,
             R"(E5:2 B4:1 E5 G5:2 F#5:1 E5 | G5:3 E5:1 C5:4 | D5:2 A4:1 D5 F#5:2 E5:1 D5 | F#5:3 D#5:1 B4:4 |
                E5:2 B4:1 E5 G5:2 A5:1 B5 | C6:3 B5:1 G5:2 E5 | A5 G5:1 F#5 E5:2 C5 | B4 D#5 F#5 B5 |
                G5:3 G5:1 -:1 E5 G5:2 | A5:3 A5:1 - F#5 A5:2 | B5:3 A5:1 G5:2 D5 | D#5:1 E5 F#5:2 B4 - |)",
@@ -148,7 +168,9 @@ Score skirmish() {
 }
 
 Score royal_march() {
-    return {"His Sideways Majesty", 144, Horn,
+    return {"His Sideways Majesty",
+            144,
+            Horn,
             R"(D4:2 F4:1 A4 D5:2 C#5 | D5:1 A4 F4:2 D4:4 | G4:2 Bb4:1 D5 G5:2 F5 | E5:1 C#5 A4:2 E4:4 |
                F5:3 E5:1 D5:2 A4 | Bb4:1 C5 D5:2 F5 D5 | G4:1 A4 Bb4:2 D5 G5 | E5:1 - E5 - C#5 Bb4 A4:2 |)",
             "Dm Dm Gm A  Dm Bb Gm A",
@@ -157,7 +179,9 @@ Score royal_march() {
 }
 
 Score hurrah() {
-    return {"Hurrah", 138, Clarinet,
+    return {"Hurrah",
+            138,
+            Clarinet,
             R"(G4:1 C5 E5 G5 -:1 E5 G5:2 | A5:1 F5 A5 C6:5 | B5:1 A5 G5 D5 F5:2 D5 | C5:6 -:2 |
                E5:2 G5:1 E5 C5:2 E5 | F5 A5:1 F5 C5:4 | D5:2 G5:1 F5 D5:2 B4 | C5:4 -:4 |)",
             "C F G C  C F G C",

@@ -30,19 +30,19 @@ void add_settings(Game& game) {
     };
     // The names of the stats, the elements, the places for equipment and the money. The player's own
     // words serve for all the texts after these.
-    game.global_texts = {{0, "HP"},     {1, "MP"},     {2, "Might"},  {3, "Aim"},    {4, "Flurry"},
-                         {5, "Guard"},  {6, "Dodge"},  {7, "Luck"},   {8, "Speed"},  {17, "Fire"},
-                         {18, "Storm"}, {25, "Coat"},  {26, "Ring"},  {27, "Hat"},   {28, "Boots"},
-                         {29, "Magic"}, {30, "Will"},  {31, "Focus"}, {32, "Coins"}, {33, "Exp"}};
+    game.global_texts = {{0, "HP"},     {1, "MP"},    {2, "Might"},  {3, "Aim"},    {4, "Flurry"},
+                         {5, "Guard"},  {6, "Dodge"}, {7, "Luck"},   {8, "Speed"},  {17, "Fire"},
+                         {18, "Storm"}, {25, "Coat"}, {26, "Ring"},  {27, "Hat"},   {28, "Boots"},
+                         {29, "Magic"}, {30, "Will"}, {31, "Focus"}, {32, "Coins"}, {33, "Exp"}};
 }
 
 }  // namespace
 
 Game make_game() {
     Game game;
-    for (const auto add : {add_settings, add_colours, add_font, add_walkabouts, add_battle_heroes,
-                           add_portraits, add_monsters, add_effects, add_backdrops, add_music, add_sounds,
-                           add_maps, add_party, add_battles, add_story}) {
+    for (const auto add :
+         {add_settings, add_colours, add_font, add_walkabouts, add_battle_heroes, add_portraits, add_monsters,
+          add_effects, add_backdrops, add_music, add_sounds, add_maps, add_party, add_battles, add_story}) {
         add(game);
     }
     return game;

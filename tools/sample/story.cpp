@@ -101,8 +101,10 @@ int opening_scene(Game& game) {
             slide(12, -24, -4),
             cmd("free slice", banner),
             face(Facing::Right),
-            say(game, {{maud, "Wren! Come here, quick! Something dreadful has happened to the lamp!"},
-                       {narrator, "Arrow keys walk. Enter talks and chooses. Esc opens the menu, where you can save."}}),
+            say(game,
+                {{maud, "Wren! Come here, quick! Something dreadful has happened to the lamp!"},
+                 {narrator,
+                  "Arrow keys walk. Enter talks and chooses. Esc opens the menu, where you can save."}}),
             cmd("resume player"),
         },
         0, "opening");
@@ -125,7 +127,8 @@ int closing_scene(Game& game) {
             flame = cmd("load attack sprite", effect::flame, default_palette),
             for_(step, 0, steps + 20,
                  {
-                     if_(step <= steps, {place_on_map(flame, x, ground_y + (lamp_y - ground_y) * step / steps)}),
+                     if_(step <= steps,
+                         {place_on_map(flame, x, ground_y + (lamp_y - ground_y) * step / steps)}),
                      if_(step == steps, {play_sound(sound::chime)}),
                      cmd("set sprite frame", flame, step / 2 % 3),
                      cmd("wait", 1),
@@ -137,7 +140,9 @@ int closing_scene(Game& game) {
             cmd("wait", 1),
             cmd("fade screen in"),
             say(game, {{narrator, "One by one the boats came home, and not a herring was lost."},
-                       {narrator, "And every night since, the beam has lingered a moment on a certain small island, where someone sleeps very well indeed."}}),
+                       {narrator,
+                        "And every night since, the beam has lingered a moment on a certain small island, "
+                        "where someone sleeps very well indeed."}}),
             cmd("wait", 10),
             cmd("wait for key", 99),
             cmd("fade screen out", 0, 0, 0),
@@ -152,9 +157,12 @@ int lair_scene(Game& game) {
     const int x = 20 * place::crab.x - 30;
     const int y = 20 * place::crab.y - 68;
     const Block peace = {
-        say(game, {{crab, "Ow! I yield! I only borrowed it. It is so very DARK in here at night, and... things drip."},
-                   {wren, "You're afraid of the dark? Why not say so? We'll swing the beam past your door every night."},
-                   {crab, "Every night? You promise? Then take it, and hop on. I shall carry you home myself."}}),
+        say(game,
+            {{crab,
+              "Ow! I yield! I only borrowed it. It is so very DARK in here at night, and... things drip."},
+             {wren,
+              "You're afraid of the dark? Why not say so? We'll swing the beam past your door every night."},
+             {crab, "Every night? You promise? Then take it, and hop on. I shall carry you home myself."}}),
         cmd("get item", item::flame, 1),
         play_sound(sound::chime),
         say(game, {{narrator, "Wren got the Flame, in a jam jar."}}),
@@ -176,27 +184,36 @@ int lair_scene(Game& game) {
             play_sound(sound::rumble),
             king = cmd("load large enemy sprite", 0, default_palette),
             for_(step, 30, 0, -1, {place_on_map(king, x, y - 4 * step + step % 2 * 3), cmd("wait", 1)}),
-            say(game, {{crab, "WHO comes dripping into my bedroom? The night-light is MINE. I found it at the top of a tower."},
+            say(game, {{crab,
+                        "WHO comes dripping into my bedroom? The night-light is MINE. I found it at the top "
+                        "of a tower."},
                        {wren, "That's a lighthouse! There are boats out there!"}}),
-            if_(cmd("check tag", tag::has_odo), {say(game, {{odo, "All that shell, and soaking wet. A Spark should go right through him."}})}),
+            if_(cmd("check tag", tag::has_odo),
+                {say(game,
+                     {{odo, "All that shell, and soaking wet. A Spark should go right through him."}})}),
             if_(cmd("fight formation", formation::crab), peace,
-                {cmd("free slice", king), cmd("set hero position", 0, place::lair_gate.x, place::lair_gate.y + 1)}),
+                {cmd("free slice", king),
+                 cmd("set hero position", 0, place::lair_gate.x, place::lair_gate.y + 1)}),
             cmd("resume player"),
         },
         0, "lair");
 }
 
 int mauds_request(Game& game) {
-    const int reminder = talk(game, {{maud, "Buy a blade from Pim, and Equip it, mind. And take old Odo along. He needs the airing."}});
+    const int reminder = talk(
+        game,
+        {{maud, "Buy a blade from Pim, and Equip it, mind. And take old Odo along. He needs the airing."}});
     const int thanks = talk(game, {{maud, "Bless you! Here are 60 coins from the biscuit tin."}});
     last_box(game).money = 60;
     last_box(game).next_box = reminder;
     const int refusal = talk(game, {{maud, "Then I shall stand here and sigh until you change your mind."}});
     last_box(game).instead_box = {thanks, tag::promised};
 
-    const int request = talk(game, {{maud, "The flame is GONE, Wren. Pinched! And the herring boats are due home after dark."},
-                                    {wren, "There are wet footprints all down the stairs. They go... sideways."},
-                                    {maud, "Then it's off to Glimmer Grotto, south-east over the water. Will you fetch it back?"}});
+    const int request =
+        talk(game,
+             {{maud, "The flame is GONE, Wren. Pinched! And the herring boats are due home after dark."},
+              {wren, "There are wet footprints all down the stairs. They go... sideways."},
+              {maud, "Then it's off to Glimmer Grotto, south-east over the water. Will you fetch it back?"}});
     last_box(game).choices = {{"Of course!", tag::promised}, {"After tea?"}};
     last_box(game).next_box = refusal;
     game.text_boxes[request].instead_box = {reminder, tag::promised};
@@ -213,49 +230,82 @@ void add_traders(Game& game, Map& village) {
         last_box(game).shop = shop;
         return Npc{.picture = picture, .text_box = box, .turning = Turning::ToHeroAndBack};
     };
-    add_npc(village, place::pedlar, trader(walkabout::pedlar, shop::stall, {{{"PIM"}, "Blades, coats and chowder! Hardly any of it washed up this morning."}}));
-    add_npc(village, place::innkeeper, trader(walkabout::innkeeper, shop::inn, {{{"MRS TANSY"}, "Welcome to the Dozy Gull. Soft beds, and the ghost is on holiday."}}));
-    Npc wizard = trader(walkabout::odo, shop::wizard, {{odo, "Odo, weather wizard, retired. I do light breezes and small lightning, for fifteen coins and no stairs."}});
+    add_npc(village, place::pedlar,
+            trader(walkabout::pedlar, shop::stall,
+                   {{{"PIM"}, "Blades, coats and chowder! Hardly any of it washed up this morning."}}));
+    add_npc(village, place::innkeeper,
+            trader(walkabout::innkeeper, shop::inn,
+                   {{{"MRS TANSY"}, "Welcome to the Dozy Gull. Soft beds, and the ghost is on holiday."}}));
+    Npc wizard = trader(walkabout::odo, shop::wizard,
+                        {{odo,
+                          "Odo, weather wizard, retired. I do light breezes and small lightning, for fifteen "
+                          "coins and no stairs."}});
     wizard.appears_if = -tag::has_odo;
     add_npc(village, place::odo, wizard);
 }
 
 void add_harbour(Game& game, Map& village) {
-    const int boat = village.add_npc(place::boat.x, place::boat.y, {.picture = walkabout::boat, .turning = Turning::Never, .vehicle = 0}, Facing::Right);
-    const int no = talk(game, {{skipper, "Nobody sails without the Keeper's say-so. Go and see Maud, up at the lighthouse."}});
-    add_npc(village, place::pier_end, {.picture = walkabout::skipper, .text_box = no, .appears_if = -tag::promised}, Facing::Left);
-    const int yes = talk(game, {{skipper, "Take the Puffin. Face her and press Enter to board. Nose up to a beach and press it again to land."}});
-    add_npc(village, {place::pier_end.x - 2, place::pier_end.y - 1}, {.picture = walkabout::skipper, .text_box = yes, .appears_if = tag::promised});
+    const int boat =
+        village.add_npc(place::boat.x, place::boat.y,
+                        {.picture = walkabout::boat, .turning = Turning::Never, .vehicle = 0}, Facing::Right);
+    const int no =
+        talk(game,
+             {{skipper, "Nobody sails without the Keeper's say-so. Go and see Maud, up at the lighthouse."}});
+    add_npc(village, place::pier_end,
+            {.picture = walkabout::skipper, .text_box = no, .appears_if = -tag::promised}, Facing::Left);
+    const int yes = talk(game, {{skipper,
+                                 "Take the Puffin. Face her and press Enter to board. Nose up to a beach and "
+                                 "press it again to land."}});
+    add_npc(village, {place::pier_end.x - 2, place::pier_end.y - 1},
+            {.picture = walkabout::skipper, .text_box = yes, .appears_if = tag::promised});
 
     // A map forgets where its people stood once it is left, so the boat is fetched back to the island.
-    game.maps[map::grotto].autorun_script = game.add_script({cmd("set tag", tag::been_in_grotto, true)}, 1, "enter grotto");
-    village.autorun_script = game.add_script(
-        {if_(cmd("check tag", tag::been_in_grotto),
-             {cmd("set NPC position", boat, place::mooring.x, place::mooring.y), cmd("set tag", tag::been_in_grotto, false)})},
-        1, "moor boat");
+    game.maps[map::grotto].autorun_script =
+        game.add_script({cmd("set tag", tag::been_in_grotto, true)}, 1, "enter grotto");
+    village.autorun_script =
+        game.add_script({if_(cmd("check tag", tag::been_in_grotto),
+                             {cmd("set NPC position", boat, place::mooring.x, place::mooring.y),
+                              cmd("set tag", tag::been_in_grotto, false)})},
+                        1, "moor boat");
 }
 
 void add_villagers(Game& game, Map& village) {
-    add_npc(village, place::maud, {.picture = walkabout::maud, .text_box = mauds_request(game), .appears_if = -tag::has_flame});
-    add_npc(village, place::maud, {.picture = walkabout::maud, .appears_if = tag::has_flame, .script = closing_scene(game)});
+    add_npc(village, place::maud,
+            {.picture = walkabout::maud, .text_box = mauds_request(game), .appears_if = -tag::has_flame});
+    add_npc(village, place::maud,
+            {.picture = walkabout::maud, .appears_if = tag::has_flame, .script = closing_scene(game)});
 
-    const int gossip = talk(game, {{{"TILLY"}, "I saw a crab as big as a shed, and it had a CROWN on. Nobody ever believes me."}});
-    village.add_npc(11, 9, {.picture = walkabout::child, .movement = Movement::Wander, .speed = 2, .text_box = gossip});
-    const int purr = game.add_script({play_sound(sound::mew), say(game, {{narrator, "Admiral the cat saw everything, and declines to comment."}})}, 2, "cat");
+    const int gossip =
+        talk(game,
+             {{{"TILLY"}, "I saw a crab as big as a shed, and it had a CROWN on. Nobody ever believes me."}});
+    village.add_npc(
+        11, 9, {.picture = walkabout::child, .movement = Movement::Wander, .speed = 2, .text_box = gossip});
+    const int purr =
+        game.add_script({play_sound(sound::mew),
+                         say(game, {{narrator, "Admiral the cat saw everything, and declines to comment."}})},
+                        2, "cat");
     village.add_npc(14, 7, {.picture = walkabout::cat, .turning = Turning::Never, .script = purr});
 }
 
 void add_grotto(Game& game, Map& grotto) {
-    const int found = talk(game, {{narrator, "Under some very old socks lies a Moonring. Equip it for more Magic!"}});
+    const int found =
+        talk(game, {{narrator, "Under some very old socks lies a Moonring. Equip it for more Magic!"}});
     last_box(game).give_item = item::moon_ring;
     last_box(game).set_tag = tag::chest_opened;
-    add_npc(grotto, place::chest, {.picture = walkabout::chest, .text_box = found, .appears_if = -tag::chest_opened});
+    add_npc(grotto, place::chest,
+            {.picture = walkabout::chest, .text_box = found, .appears_if = -tag::chest_opened});
     const int empty = talk(game, {{narrator, "Only the socks are left."}});
-    add_npc(grotto, place::chest, {.picture = walkabout::open_chest, .text_box = empty, .appears_if = tag::chest_opened});
+    add_npc(grotto, place::chest,
+            {.picture = walkabout::open_chest, .text_box = empty, .appears_if = tag::chest_opened});
 
     const int torch = grotto.npcs.add({.picture = walkabout::torch, .movement = Movement::WalkInPlace});
-    for (const Point at : {Point{5, 13}, {14, 11}, {20, 10}, {22, 10}, {4, 2}}) grotto.places.add({torch, at.x, at.y});
-    add_npc(grotto, place::lair_gate, {.picture = walkabout::nothing, .activation = Activation::StepOn, .appears_if = -tag::has_flame, .script = lair_scene(game)});
+    for (const Point at : {Point{5, 13}, {14, 11}, {20, 10}, {22, 10}, {4, 2}})
+        grotto.places.add({torch, at.x, at.y});
+    add_npc(grotto, place::lair_gate,
+            {.picture = walkabout::nothing,
+             .activation = Activation::StepOn,
+             .appears_if = -tag::has_flame,
+             .script = lair_scene(game)});
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <map>
 #include <optional>
+#include <thread>
 
 #include "engine/base/debug_log.h"
 #include "engine/base/file.h"
@@ -16,6 +19,9 @@ constexpr std::size_t longest_name = 50;
 constexpr std::size_t longest_packed_stem = 8;
 constexpr std::size_t longest_packed_extension = 4;  // with its point
 
+constexpr std::size_t lumps_worth_a_thread = 100;
+constexpr std::size_t most_extra_threads = 3;
+
 // A lump's length is two little-endian words, the high one first.
 using LengthField = std::array<std::uint8_t, 4>;
 
@@ -27,7 +33,12 @@ bool is_safe_name(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, forbidden);
 }
 
-// Steps through the lumps of an archive; after `next` the file stands at the lump's data.
+struct LumpPlace {
+    std::int64_t offset = 0;
+    int length = 0;
+};
+
+// Steps through the lumps of an archive.
 class LumpReader {
 public:
     explicit LumpReader(const std::string& archive) : file_(archive, File::Mode::Read), size_(file_.size()) {}
@@ -39,10 +50,8 @@ public:
         return false;
     }
 
-    bool write_into(const std::string& folder) {
-        File lump(path_join(folder, name_), File::Mode::Rewrite);
-        return lump.write_from(file_, length_) && lump.flush();
-    }
+    const std::string& name() const { return name_; }
+    LumpPlace place() const { return {end_ - length_, length_}; }
 
 private:
     bool read_name() {
@@ -82,6 +91,27 @@ private:
     std::int64_t end_ = 0;  // of the current lump's data
 };
 
+using LumpPlaces = std::map<std::string, LumpPlace>;
+
+// Creating hundreds of files takes longer than filling them, so a large game is shared among a few threads.
+// Each takes the next lump that nobody has; a lump that cannot be written stops them all.
+void write_lumps(const std::string& archive, const LumpPlaces& places, const std::string& folder) {
+    const std::vector lumps(places.begin(), places.end());
+    std::atomic<std::size_t> next = 0;
+    const auto write_share = [&] {
+        File source(archive, File::Mode::Read);
+        for (std::size_t i = next++; i < lumps.size(); i = next++) {
+            const auto& [name, place] = lumps[i];
+            File lump(path_join(folder, name), File::Mode::Rewrite);
+            if (!source.seek(place.offset) || !lump.write_from(source, place.length)) next = lumps.size();
+        }
+    };
+
+    std::vector<std::jthread> threads(std::min(lumps.size() / lumps_worth_a_thread, most_extra_threads));
+    for (std::jthread& thread : threads) thread = std::jthread(write_share);
+    write_share();
+}
+
 bool check_packed_name(const std::string& name) {
     const std::size_t stem = std::min(name.find('.'), name.size());
     const std::size_t extension = name.size() - stem;
@@ -100,9 +130,12 @@ void unlump_all(const std::string& archive, const std::string& folder) {
 void unlump_matching(const std::string& archive, std::string_view mask, const std::string& folder) {
     const bool names_one_lump = !mask.empty() && mask.find_first_of("*?") == std::string_view::npos;
     LumpReader reader(archive);
+    LumpPlaces places;
     while (reader.next_matching(mask)) {
-        if (!reader.write_into(folder) || names_one_lump) return;
+        places[reader.name()] = reader.place();  // of two with one name, the later counts
+        if (names_one_lump) break;
     }
+    write_lumps(archive, places, folder);
 }
 
 bool lump_exists(const std::string& archive, std::string_view name) {

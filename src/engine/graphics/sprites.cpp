@@ -14,6 +14,9 @@ namespace {
 
 constexpr int palette_file_header_size = 16;
 
+// Far more than any screen shows; a script could otherwise load sets until the memory is full.
+constexpr int most_sets_in_use = 3000;
+
 CacheTable<SpriteSetData, WhenUnused::Delete> sprite_cache;
 CacheTable<SpritePalette, WhenUnused::KeepUntilEvicted> palette_cache;
 
@@ -72,7 +75,8 @@ SpriteSet frame_load_set(const std::string& path, int record, int count, int wid
 
     File file(path, File::Mode::Read);
     if (!file || count <= 0 || width <= 0 || height <= 0) return nullptr;
-    if (saturating_mul(count, saturating_mul(width, height)) > largest_whole_file) {
+    const int pixels = saturating_mul(count, saturating_mul(width, height));
+    if (pixels > largest_whole_file || sprite_sets_in_use() >= most_sets_in_use) {
         debug("Could not create sprite frames, no memory");
         return nullptr;
     }

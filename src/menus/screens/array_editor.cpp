@@ -74,7 +74,8 @@ private:
 void debug_array_editor(std::span<int> array, std::string_view label) {
     if (array.empty()) return;
     ArrayEditor editor(array, label);
-    run_screen_frames({}, [&] { return editor.handle_input(); }, [&] { editor.draw(); });
+    run_screen_frames(
+        {}, [&] { return editor.handle_input(); }, [&] { editor.draw(); });
 }
 
 }  // namespace mirabolt

@@ -69,7 +69,8 @@ void rename_hero_prompt(int slot) {
     show_drawing_page_on_both();
     const bool was_faded_out = !screen_faded_in;
     if (was_faded_out) fade_in_screen();
-    run_screen_frames({}, [&] { return screen.handle_input(); }, [&] { screen.draw(); });
+    run_screen_frames(
+        {}, [&] { return screen.handle_input(); }, [&] { screen.draw(); });
     menu_sound(Gen::AcceptSound);
     if (was_faded_out) fade_out_screen();
 }

@@ -72,25 +72,30 @@ void paint_sky_and_sea(Grid& grid, Hue hue, double glow) {
         const double level = glow * std::pow(height, 1.7) * (1 - std::abs(x - sun) / 1100.0);
         if (level < 4 && speckle(x, y) < 0.005) return shade(Blue, 9 + static_cast<int>(7 * speckle(y, x)));
         const auto cloud = [&](int row) {
-            return billow(x / 46.0, row / 6.0, 3) + 0.3 * billow(x / 11.0, row / 3.0, 4) - std::abs(row - 104) / 110.0;
+            return billow(x / 46.0, row / 6.0, 3) + 0.3 * billow(x / 11.0, row / 3.0, 4) -
+                   std::abs(row - 104) / 110.0;
         };
         if (cloud(y) > 0.72) return blend(hue, level + (cloud(y + 2) > 0.72 ? -1.6 : 2.2), x, y);
         return blend(hue, level, x, y);
     });
-    paint_oval(grid, {sun - 17, horizon - 19, 34, 34},
-               [&](int x, int y) { return blend(hue == Dusk ? Gold : Stone, 15.5 - (y - horizon + 19) / 6.0, x, y); });
+    paint_oval(grid, {sun - 17, horizon - 19, 34, 34}, [&](int x, int y) {
+        return blend(hue == Dusk ? Gold : Stone, 15.5 - (y - horizon + 19) / 6.0, x, y);
+    });
     paint(grid, {0, horizon, 320, 200 - horizon}, [&](int x, int y) {
         const double near = (y - horizon) / (200.0 - horizon);
         const double wave = billow(x / (5 + 14 * near) + 7 * y, y, 5);
         const double shine = 1 - std::abs(x - sun) / (22 + 46 * near);
         if (wave * shine > 0.3) return shade(hue, 15 - static_cast<int>(5 * near + 2 * (1 - shine)));
-        return shade(hue, static_cast<int>(glow * (0.5 - 0.42 * near) + (wave > 0.7 ? 2 : wave > 0.4 ? 0.7 : 0)));
+        return shade(hue, static_cast<int>(glow * (0.5 - 0.42 * near) + (wave > 0.7   ? 2
+                                                                         : wave > 0.4 ? 0.7
+                                                                                      : 0)));
     });
 }
 
 void paint_headland(Grid& grid) {
     const auto top = [](int x) {
-        return 128 + 78 * std::pow(std::max(0.0, (246 - x) / 70.0), 1.8) + 6 * billow(x / 9.0, 0) - std::max(0, x - 280) / 7.0;
+        return 128 + 78 * std::pow(std::max(0.0, (246 - x) / 70.0), 1.8) + 6 * billow(x / 9.0, 0) -
+               std::max(0, x - 280) / 7.0;
     };
     paste(grid, {lamp.x - 20, lamp.y - 21}, props::lighthouse());
     for (const int x : {286, 303}) paste(grid, {x, static_cast<int>(top(x + 5)) - 8}, picture(far_house));
@@ -98,9 +103,12 @@ void paint_headland(Grid& grid) {
         const double depth = y - top(x);
         if (depth < 0) return 0;
         if (depth < 4 + 7 * billow(x / 5.0, 1) && x > 222) return shade(Pine, depth < 2 ? 7 : 4);
-        const auto rock = [&](int dx) { return billow((x + dx + y / 3) / 9.0, y / 15.0, 8) + 0.3 * billow((x + dx) / 4.0, y / 3.0); };
+        const auto rock = [&](int dx) {
+            return billow((x + dx + y / 3) / 9.0, y / 15.0, 8) + 0.3 * billow((x + dx) / 4.0, y / 3.0);
+        };
         if (depth < 2) return shade(Dusk, 7);
-        return rock(0) - rock(-2) > 0.07 ? shade(Cave, depth < 30 ? 6 : 4) : shade(Cave, rock(0) > 0.65 ? 3 : 2);
+        return rock(0) - rock(-2) > 0.07 ? shade(Cave, depth < 30 ? 6 : 4)
+                                         : shade(Cave, rock(0) > 0.65 ? 3 : 2);
     });
 }
 
@@ -145,7 +153,8 @@ void paint_spikes(Grid& grid, int from, int reach, int spacing, Hue hue, int lev
     paint(grid, screen, [&](int x, int y) {
         const int along = x + 5 * level;
         const double across = 2.0 * (along % spacing) / spacing - 1;
-        const double length = 0.08 + 0.92 * speckle(along / spacing, level) * std::pow(1 - std::abs(across), 1.3);
+        const double length =
+            0.08 + 0.92 * speckle(along / spacing, level) * std::pow(1 - std::abs(across), 1.3);
         const double out = 1.0 * (y - from) / reach;
         if (out < 0 || out > length + 0.1 * billow(x / 7.0, y / 3.0, level)) return 0;
         return shade(hue, level + (across < -0.1 && out > 0.2 + 0.1 * billow(x / 9.0, 0) ? 1 : 0));
@@ -167,7 +176,8 @@ Grid grotto(Hue light, const Grid& ornament) {
         if (inland < 0) return inland > -1.5 ? shade(light, 12) : 0;
         const auto slab = [&](int row) { return billow((x - 160) / (row * 0.26), 1500.0 / row, 2); };
         const int step = slab(y) > 0.62 ? (slab(y + 2) > 0.62 ? 1 : -2) : 0;
-        return blend(Cave, 10.2 - std::hypot((x - 160) / 46.0, (y - 128) / 17.0) + step - (inland < 3 ? 2 : 0), x, y);
+        return blend(
+            Cave, 10.2 - std::hypot((x - 160) / 46.0, (y - 128) / 17.0) + step - (inland < 3 ? 2 : 0), x, y);
     });
     paint_spikes(grid, 0, 58, 37, Cave, 2);
     for (const Point at : {Point{-4, 66}, {286, 62}}) paste(grid, at, doubled(ornament));

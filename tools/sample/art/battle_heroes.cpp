@@ -95,9 +95,9 @@ struct Pose {
 
 // At rest, walking, the two halves of a blow, casting, hit and weary.
 constexpr Pose poses[] = {
-    {Standing, {0, 0}, {17, 31}},         {Striding, {0, 1}, {20, 30}},
-    {Standing, {-1, 0}, raised_hand},     {Striding, {-2, 1}, striking_hand},
-    {Standing, {0, 0}, {5, 23}, true},    {Striding, {3, 1}, {24, 27}, true},
+    {Standing, {0, 0}, {17, 31}},        {Striding, {0, 1}, {20, 30}},
+    {Standing, {-1, 0}, raised_hand},    {Striding, {-2, 1}, striking_hand},
+    {Standing, {0, 0}, {5, 23}, true},   {Striding, {3, 1}, {24, 27}, true},
     {Kneeling, {-2, 5}, {14, 35}, true},
 };
 

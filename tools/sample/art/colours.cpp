@@ -44,16 +44,24 @@ int rgb_of(int colour) {
 
 std::array<int, 63> ui_colours() {
     std::array<int, 63> colours = {
-        ink,                                // the background
-        shade(Blue, 15), shade(Stone, 7),   // an entry, and a disabled one
-        shade(Gold, 12), shade(Gold, 14),   // the chosen entry
-        shade(Stone, 9), shade(Stone, 10),  // and a disabled one
-        shade(Blue, 7),  shade(Blue, 8),    // the bar behind it
-        shade(Sea, 7),   shade(Gold, 7),    // a ready meter, and a full one
-        shade(Pine, 9),  shade(Pine, 12),   // the health bar
-        shade(Sand, 15), ink,               // text and its outline
-        shade(Glow, 13), shade(Gold, 12),   // descriptions and money
-        shade(Grey, 2),                     // shadows
+        ink,  // the background
+        shade(Blue, 15),
+        shade(Stone, 7),  // an entry, and a disabled one
+        shade(Gold, 12),
+        shade(Gold, 14),  // the chosen entry
+        shade(Stone, 9),
+        shade(Stone, 10),  // and a disabled one
+        shade(Blue, 7),
+        shade(Blue, 8),  // the bar behind it
+        shade(Sea, 7),
+        shade(Gold, 7),  // a ready meter, and a full one
+        shade(Pine, 9),
+        shade(Pine, 12),  // the health bar
+        shade(Sand, 15),
+        ink,  // text and its outline
+        shade(Glow, 13),
+        shade(Gold, 12),  // descriptions and money
+        shade(Grey, 2),   // shadows
     };
     constexpr int first_box = 18;
     constexpr int first_border = 48;
@@ -72,14 +80,36 @@ std::array<int, 63> ui_colours() {
 const std::map<char, int>& paint_box() {
     // A capital is in the light and its small letter in the shade.
     static const std::map<char, int> paints = {
-        {'#', ink},               {'L', shade(Gold, 15)},   {'W', white},            {'w', shade(Grey, 11)},
-        {'M', shade(Stone, 10)},  {'m', shade(Stone, 6)},   {'S', shade(Skin, 12)},  {'s', shade(Skin, 9)},
-        {'R', shade(Red, 9)},     {'r', shade(Red, 5)},     {'O', shade(Red, 12)},   {'o', shade(Gold, 6)},
-        {'Y', shade(Gold, 12)},   {'y', shade(Gold, 9)},    {'G', shade(Grass, 10)}, {'g', shade(Grass, 6)},
-        {'T', shade(Glow, 12)},   {'t', shade(Glow, 8)},    {'B', shade(Blue, 10)},  {'b', shade(Blue, 6)},
-        {'V', shade(Violet, 9)},  {'v', shade(Violet, 5)},  {'P', shade(Rose, 11)},  {'p', shade(Rose, 7)},
-        {'N', shade(Wood, 9)},    {'n', shade(Wood, 5)},    {'C', shade(Sand, 14)},  {'c', shade(Sand, 10)},
-        {'F', shade(Sea, 14)},    {'f', shade(Sea, 11)},
+        {'#', ink},
+        {'L', shade(Gold, 15)},
+        {'W', white},
+        {'w', shade(Grey, 11)},
+        {'M', shade(Stone, 10)},
+        {'m', shade(Stone, 6)},
+        {'S', shade(Skin, 12)},
+        {'s', shade(Skin, 9)},
+        {'R', shade(Red, 9)},
+        {'r', shade(Red, 5)},
+        {'O', shade(Red, 12)},
+        {'o', shade(Gold, 6)},
+        {'Y', shade(Gold, 12)},
+        {'y', shade(Gold, 9)},
+        {'G', shade(Grass, 10)},
+        {'g', shade(Grass, 6)},
+        {'T', shade(Glow, 12)},
+        {'t', shade(Glow, 8)},
+        {'B', shade(Blue, 10)},
+        {'b', shade(Blue, 6)},
+        {'V', shade(Violet, 9)},
+        {'v', shade(Violet, 5)},
+        {'P', shade(Rose, 11)},
+        {'p', shade(Rose, 7)},
+        {'N', shade(Wood, 9)},
+        {'n', shade(Wood, 5)},
+        {'C', shade(Sand, 14)},
+        {'c', shade(Sand, 10)},
+        {'F', shade(Sea, 14)},
+        {'f', shade(Sea, 11)},
     };
     return paints;
 }

@@ -105,7 +105,8 @@ Grid star(int frame) {
     for (int ray = 0; ray < 8; ++ray) {
         const auto at = [&](int reach) {
             const double angle = ray * std::numbers::pi / 4;
-            return Point{24 + static_cast<int>(reach * std::cos(angle)), 30 + static_cast<int>(reach * std::sin(angle))};
+            return Point{24 + static_cast<int>(reach * std::cos(angle)),
+                         30 + static_cast<int>(reach * std::sin(angle))};
         };
         paint_line(grid, at(1 + 4 * frame), at(7 + 4 * frame + ray % 2 * 3), shade(Gold, 15 - 2 * frame), 2);
     }
@@ -142,8 +143,9 @@ std::vector<Grid> border_frames() {
     const Grid bottom = turned(right);
     const Grid left = turned(bottom);
     const Grid far_corner = turned(turned(corner));
-    return {corner, top,  top,   top,                  mirrored(corner), left,   right,  left,
-            right,  left, right, mirrored(far_corner), bottom,           bottom, bottom, far_corner};
+    return {corner, top,       top,  top,   mirrored(corner),     left,   right,
+            left,   right,     left, right, mirrored(far_corner), bottom, bottom,
+            bottom, far_corner};
 }
 
 }  // namespace

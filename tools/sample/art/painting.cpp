@@ -125,7 +125,9 @@ void paint_ball(Grid& grid, const Area& area, Hue hue, int darkest, int lightest
 void paint_line(Grid& grid, Point from, Point to, int colour, int thickness) {
     const int steps = std::max({std::abs(to.x - from.x), std::abs(to.y - from.y), 1});
     for (int step = 0; step <= steps; ++step) {
-        const auto between = [&](int a, int b) { return (2 * (a * steps + (b - a) * step) + steps) / (2 * steps); };
+        const auto between = [&](int a, int b) {
+            return (2 * (a * steps + (b - a) * step) + steps) / (2 * steps);
+        };
         paint(grid, {between(from.x, to.x), between(from.y, to.y), thickness, thickness},
               [&](int, int) { return colour; });
     }
@@ -163,7 +165,8 @@ Grid doubled(const Grid& picture) {
         const auto near = [&](int dx, int dy) { return picture.get(x / 2 + dx, y / 2 + dy); };
         const int dx = x % 2 == 0 ? -1 : 1;
         const int dy = y % 2 == 0 ? -1 : 1;
-        const bool stair = near(dx, 0) == near(0, dy) && near(dx, 0) != near(0, -dy) && near(0, dy) != near(-dx, 0);
+        const bool stair =
+            near(dx, 0) == near(0, dy) && near(dx, 0) != near(0, -dy) && near(0, dy) != near(-dx, 0);
         return stair ? near(dx, 0) : near(0, 0);
     });
 }
@@ -196,7 +199,8 @@ void set_sprite(Game& game, SpriteType type, int number, std::vector<Grid> frame
     for (Grid& frame : frames) {
         paint(frame, {0, 0, frame.width(), frame.height()}, [&](int x, int y) {
             const auto [entry, is_new] = slots.try_emplace(frame.get(x, y));
-            if (is_new) entry->second = 1 + std::distance(kept.begin(), kept.find(nearest(entry->first, kept)));
+            if (is_new)
+                entry->second = 1 + std::distance(kept.begin(), kept.find(nearest(entry->first, kept)));
             return entry->second;
         });
     }

@@ -210,7 +210,8 @@ Grid house(int columns, int wall_height, Hue roof) {
     paint(grid, {3, eaves, width - 6, wall_height}, [&](int x, int y) {
         if (y >= ground - 4) return masonry(Stone, 9, x, y - ground + 8);
         const int shadow = y < eaves + 4 ? 4 : 0;
-        const bool beam = x < 5 || x >= width - 5 || (x > 10 && x < width - 10 && (x + 2) % 20 < 2) || y == ground - 21;
+        const bool beam =
+            x < 5 || x >= width - 5 || (x > 10 && x < width - 10 && (x + 2) % 20 < 2) || y == ground - 21;
         if (beam) return shade(Wood, 6 - shadow / 2);
         return shade(Sand, 14 - shadow - (speckle(x / 2, y) < 0.1 ? 1 : 0));
     });
@@ -227,7 +228,8 @@ Grid house(int columns, int wall_height, Hue roof) {
 
 void paint_leaves(Grid& grid, const Area& area, int level) {
     paint_oval(grid, area, [&](int x, int y) {
-        const double light = 1 - std::hypot((x - area.x) * 1.0 / area.width - 0.35, (y - area.y) * 1.2 / area.height - 0.2);
+        const double light =
+            1 - std::hypot((x - area.x) * 1.0 / area.width - 0.35, (y - area.y) * 1.2 / area.height - 0.2);
         return shade(Pine, level + 2 * static_cast<int>(3.6 * light + speckle((x + y % 2) / 2, y / 2) - 0.4));
     });
 }
@@ -239,7 +241,13 @@ Grid conifer(int level) {
         paint(grid, {0, 6 * tier, 18, 12}, [&](int x, int y) {
             const int down = y - 6 * tier;
             if (std::abs(x - 8.5) > 0.6 + tier * 0.7 + down * 0.56 || (down == 11 && x % 3 == 0)) return 0;
-            return shade(Pine, level + (x < 7 ? 2 : x < 11 ? 0 : -2) + (down > 8 ? 2 : down < 8 && tier > 0 ? -2 : 0));
+            return shade(Pine, level +
+                                   (x < 7    ? 2
+                                    : x < 11 ? 0
+                                             : -2) +
+                                   (down > 8               ? 2
+                                    : down < 8 && tier > 0 ? -2
+                                                           : 0));
         });
     }
     return grid;
@@ -250,7 +258,9 @@ void paint_rock(Grid& grid, const Area& area, int level) {
     paint_oval(rock, {0, 0, area.width, area.height * 3 / 2}, [&](int x, int y) {
         if (y >= area.height) return 0;
         const double facet = billow(x / 5.0 + y / 9.0, y / 4.0, area.x);
-        return shade(Stone, level + 2 * static_cast<int>(3 - 2.0 * x / area.width - 1.5 * y / area.height + 1.6 * facet) - 2);
+        return shade(
+            Stone,
+            level + 2 * static_cast<int>(3 - 2.0 * x / area.width - 1.5 * y / area.height + 1.6 * facet) - 2);
     });
     paste(grid, {area.x, area.y}, outlined(rounded(rock), shade(Stone, 2)));
 }
@@ -285,7 +295,8 @@ Grid lighthouse() {
 
 Grid stall() {
     Grid grid;
-    for (const int x : {2, 52}) paint(grid, {x, 12, 2, 26}, [&](int at, int) { return shade(Wood, at == x ? 10 : 6); });
+    for (const int x : {2, 52})
+        paint(grid, {x, 12, 2, 26}, [&](int at, int) { return shade(Wood, at == x ? 10 : 6); });
     paint(grid, {1, 27, 54, 11}, [](int x, int y) {
         return y < 31 ? shade(Wood, y == 30 ? 13 : 12) : shade(Wood, x % 6 == 0 || y == 31 ? 5 : 8);
     });
@@ -318,11 +329,13 @@ Grid oak() {
         if (std::abs(x - 18.5) > 3 + std::max(0, y - 41)) return 0;
         return shade(Wood, (x < 18 ? 8 : 5) - (y < 37 ? 3 : 0) + (speckle(x, y / 3) < 0.3 ? -1 : 0));
     });
-    for (const Area& clump : {Area{8, 19, 22, 16}, {0, 14, 19, 18}, {19, 14, 19, 18}}) paint_leaves(grid, clump, 5);
+    for (const Area& clump : {Area{8, 19, 22, 16}, {0, 14, 19, 18}, {19, 14, 19, 18}})
+        paint_leaves(grid, clump, 5);
     for (const Area& clump : {Area{18, 4, 18, 17}, {2, 5, 18, 17}, {9, 0, 19, 15}, {10, 11, 18, 15}}) {
         paint_leaves(grid, clump, 7);
     }
-    for (const Point apple : {Point{8, 13}, {27, 11}, {17, 19}, {30, 23}, {6, 24}}) paste(grid, apple, picture("OR\nRr"));
+    for (const Point apple : {Point{8, 13}, {27, 11}, {17, 19}, {30, 23}, {6, 24}})
+        paste(grid, apple, picture("OR\nRr"));
     return on_plot(grid, 2, 3, shade(Pine, 2));
 }
 
@@ -339,7 +352,8 @@ Grid far_pine() {
 
 Grid bush() {
     Grid grid;
-    for (const Area& clump : {Area{3, 0, 12, 11}, {0, 4, 11, 10}, {7, 4, 11, 10}}) paint_leaves(grid, clump, 7);
+    for (const Area& clump : {Area{3, 0, 12, 11}, {0, 4, 11, 10}, {7, 4, 11, 10}})
+        paint_leaves(grid, clump, 7);
     for (const Point bloom : {Point{4, 6}, {9, 2}, {12, 8}}) paste(grid, bloom, picture("WP\nPp"));
     return on_plot(grid, 1, 1, shade(Pine, 2));
 }
@@ -364,12 +378,17 @@ Grid reef() {
 
 Grid crag() {
     Grid grid;
-    for (const Area& rock : {Area{28, 0, 38, 50}, {52, 16, 34, 44}, {10, 20, 34, 42}, {24, 32, 50, 44},
-                             {0, 52, 30, 24}, {68, 48, 29, 28}}) {
+    for (const Area& rock : {Area{28, 0, 38, 50},
+                             {52, 16, 34, 44},
+                             {10, 20, 34, 42},
+                             {24, 32, 50, 44},
+                             {0, 52, 30, 24},
+                             {68, 48, 29, 28}}) {
         paint_rock(grid, rock, 6);
     }
     paint_oval(grid, {37, 50, 25, 56}, [](int, int y) { return y < 78 ? shade(Stone, 3) : 0; });
-    paint_oval(grid, {39, 53, 21, 50}, [](int x, int y) { return y < 78 ? blend(Cave, (y - 68) / 3.0, x, y) : 0; });
+    paint_oval(grid, {39, 53, 21, 50},
+               [](int x, int y) { return y < 78 ? blend(Cave, (y - 68) / 3.0, x, y) : 0; });
     return on_plot(grid, 5, 4, 0);
 }
 

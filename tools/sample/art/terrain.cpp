@@ -20,12 +20,24 @@ struct Prop {
 };
 
 constexpr Prop all_props[] = {
-    {'I', props::inn, '.', 3},       {'A', props::cottage, '.', 3}, {'L', props::lighthouse, '.', 2},
-    {'M', props::stall, '.', 2},     {'w', props::well, '='},       {'b', props::barrel},
-    {'f', props::fence},             {'T', props::oak},             {'P', props::pine},
-    {'o', props::bush},              {'*', props::flowers, '.', 0}, {'r', props::boulder, ':'},
-    {'R', props::reef, '~'}, {'Q', props::far_pine},      {'C', props::crag, ':', 3},    {'x', props::crystals},
-    {'m', props::toadstools, '.', 0}, {'$', props::treasure},
+    {'I', props::inn, '.', 3},
+    {'A', props::cottage, '.', 3},
+    {'L', props::lighthouse, '.', 2},
+    {'M', props::stall, '.', 2},
+    {'w', props::well, '='},
+    {'b', props::barrel},
+    {'f', props::fence},
+    {'T', props::oak},
+    {'P', props::pine},
+    {'o', props::bush},
+    {'*', props::flowers, '.', 0},
+    {'r', props::boulder, ':'},
+    {'R', props::reef, '~'},
+    {'Q', props::far_pine},
+    {'C', props::crag, ':', 3},
+    {'x', props::crystals},
+    {'m', props::toadstools, '.', 0},
+    {'$', props::treasure},
 };
 
 const Prop* prop_of(char letter) {
@@ -57,7 +69,8 @@ struct Patch {
             }
         }
         constexpr double turn = 2 * std::numbers::pi / tile;
-        return sum + 0.035 * (std::sin(turn * x + 1) + std::sin(turn * y) + 0.7 * std::sin(2 * turn * (x + y)));
+        return sum +
+               0.035 * (std::sin(turn * x + 1) + std::sin(turn * y) + 0.7 * std::sin(2 * turn * (x + y)));
     }
 };
 
@@ -70,7 +83,9 @@ int cobbles(Hue hue, int level, int x, int y) {
 }
 
 int grass(int x, int y, int variant) {
-    const auto tuft = [&](int dx, int dy) { return y + dy < tile && speckle(x + dx, y + dy, variant) < 0.012; };
+    const auto tuft = [&](int dx, int dy) {
+        return y + dy < tile && speckle(x + dx, y + dy, variant) < 0.012;
+    };
     if (tuft(0, 0) || tuft(1, 1) || tuft(-1, 1)) return shade(Grass, 7);
     if (tuft(1, 2) || tuft(-1, 2) || tuft(0, 1)) return shade(Grass, 11);
     return shade(Grass, speckle(x / 2, y, variant + 9) < 0.12 ? 10 : 9);
@@ -107,7 +122,8 @@ int cavern(const Patch& patch, int x, int y) {
         const double below = patch.share("#|", x, y + 17);
         if (below < 0.5) return darker(cobbles(Cave, 7, y, x), rock < 0.66 ? 2 : 0);
         if (below < 0.62 || rock < 0.6) return shade(Cave, 11);
-        return below < 0.75 || rock < 0.75 ? shade(Cave, 5) : shade(Cave, speckle(x / 2, y / 2) < 0.1 ? 3 : 2);
+        return below < 0.75 || rock < 0.75 ? shade(Cave, 5)
+                                           : shade(Cave, speckle(x / 2, y / 2) < 0.1 ? 3 : 2);
     }
     const double pool = patch.share("~", x, y);
     if (pool > 0.5) return pool < 0.6 ? shade(Glow, 12) : 0;
@@ -181,7 +197,9 @@ public:
     void cut_into_tiles(Game& game) {
         std::array<TileStore, 3> stores = {TileStore(game), TileStore(game), TileStore(game)};
         const bool sea = setting_ == Setting::Seaside;
-        stores[0].animate(0, 6, [&](int frame, int x, int y) { return ripples(sea ? Sea : Glow, sea ? 9 : 6, frame, x, y); });
+        stores[0].animate(0, 6, [&](int frame, int x, int y) {
+            return ripples(sea ? Sea : Glow, sea ? 9 : 6, frame, x, y);
+        });
         stores[0].animate(1, 2, waterfall);
         for (int layer = 0; layer < 3; ++layer) map_.layer_tilesets[layer] = stores[layer].number();
 
@@ -222,7 +240,8 @@ private:
         if (plain) patch.variant = static_cast<int>(4 * speckle(x, y));
         const auto [entry, is_new] = patches_.try_emplace(patch);
         const auto brush = setting_ == Setting::Seaside ? seaside : cavern;
-        if (is_new) paint(entry->second, {0, 0, tile, tile}, [&](int px, int py) { return brush(patch, px, py); });
+        if (is_new)
+            paint(entry->second, {0, 0, tile, tile}, [&](int px, int py) { return brush(patch, px, py); });
         floors_[{x, y}] = entry->second;
         map_.walls.at(x, y) = walls_of(x, y);
     }
@@ -250,7 +269,8 @@ private:
                 const int x = left + column;
                 const int y = bottom - (rows - 1 - row);
                 Grid& onto = (row == rows - 1 ? things_ : canopy_)[{x, y}];
-                paint(onto, {0, 0, tile, tile}, [&](int px, int py) { return art.get(tile * column + px, tile * row + py); });
+                paint(onto, {0, 0, tile, tile},
+                      [&](int px, int py) { return art.get(tile * column + px, tile * row + py); });
                 if (rows - row <= prop->solid_rows) map_.walls.at(x, y) = wall::all;
             }
         }

@@ -139,9 +139,9 @@ std::vector<Grid> person(std::string_view colours, std::string_view headgear) {
     const std::vector<Grid> body = pictures(bodies, colours);
     const Grid side = figure(Side, body[Side]);
     const Grid stride = figure(Side, body[Stride]);
-    std::vector<Grid> frames = {figure(Back, body[Back]),   figure(Back, mirrored(body[Back])),   side, stride,
-                                figure(Front, body[Front]), figure(Front, mirrored(body[Front])), mirrored(side),
-                                mirrored(stride)};
+    std::vector<Grid> frames = {
+        figure(Back, body[Back]),   figure(Back, mirrored(body[Back])),   side,           stride,
+        figure(Front, body[Front]), figure(Front, mirrored(body[Front])), mirrored(side), mirrored(stride)};
     for (Grid& frame : frames) frame = standing(frame);
     return frames;
 }
