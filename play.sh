@@ -7,8 +7,9 @@ source "$(dirname "$0")/tools/setup.sh"
 # Whether any word is neither an option nor the number after one.
 names_a_game() {
     local word after_option=false
+    local slashed='^/([wfvszbd?]|windowed|fullscreen|version|help|smooth|zoom|border|depth)$'
     for word in "$@"; do
-        if [[ $word == -* || $word =~ ^/([wfvszbd?]|windowed|fullscreen|version|help|smooth|zoom|border|depth)$ ]]; then
+        if [[ $word == -* || $word =~ $slashed ]]; then
             after_option=true
         elif $after_option && [[ $word =~ ^[0-9]+$ ]]; then
             after_option=false

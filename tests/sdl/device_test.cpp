@@ -1,9 +1,11 @@
 #include "sdl/device_test.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
 #include "engine/base/file.h"
+#include "engine/base/records.h"
 #include "engine/base/run_folders.h"
 
 namespace mirabolt {
@@ -37,6 +39,19 @@ DeviceTest::~DeviceTest() {
     std::error_code error;
     fs::current_path(previous_folder_, error);
     fs::remove_all(folder_, error);
+}
+
+void DeviceTest::record_sound() {
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", "heard.raw", 1);
+}
+
+int DeviceTest::loudest_sample() {
+    int loudest = 0;
+    for (const int sample : words_from_bytes(read_file("heard.raw").value_or(Bytes()))) {
+        loudest = std::max(loudest, std::abs(sample));
+    }
+    return loudest;
 }
 
 std::string DeviceTest::text_of(const std::string& path) {

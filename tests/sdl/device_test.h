@@ -20,6 +20,10 @@ protected:
     // Empty when the file is missing.
     static std::string text_of(const std::string& path);
 
+    // From now on the sound device is a file.
+    static void record_sound();
+    static int loudest_sample();
+
 private:
     std::string previous_folder_;
     std::string folder_;

@@ -1,4 +1,4 @@
-#include <algorithm>
+
 #include <cstdlib>
 
 #include "engine/audio/audio.h"
@@ -16,20 +16,11 @@ namespace {
 class Sound : public DeviceTest {
 protected:
     Sound() {
-        ::setenv("SDL_AUDIODRIVER", "disk", 1);
-        ::setenv("SDL_DISKAUDIOFILE", "heard.raw", 1);
+        record_sound();
         sound_effect_file_hook.set([](int /*effect*/) { return std::string("effect.wav"); });
     }
 
     ~Sound() override { music_shutdown(); }
-
-    static int loudest_sample() {
-        int loudest = 0;
-        for (const int sample : words_from_bytes(read_file("heard.raw").value_or(Bytes()))) {
-            loudest = std::max(loudest, std::abs(sample));
-        }
-        return loudest;
-    }
 };
 
 // 8-bit mono at half the full level.

@@ -25,10 +25,8 @@ void add_attacks(Game& game) {
         .caption = "The Puffcap sneezes.",
         .sound = sound::vanish,
     };
-    attacks[attack::pinch] = {.name = "Pinch",
-                              .picture = effect::slash,
-                              .attacker_motion = AttackerMotion::Dash,
-                              .sound = sound::slash};
+    attacks[attack::pinch] = {
+        .name = "Pinch", .picture = effect::slash, .motion = AttackMotion::Thrown, .sound = sound::slash};
     attacks[attack::bubbles] = {
         .name = "Bubbles",
         .picture = effect::bubbles,
@@ -44,7 +42,7 @@ void add_enemies(Game& game) {
     game.enemies[enemy::jelly] = {
         .name = "Jelly",
         .picture = small_monster::jelly,
-        .stats = {.hp = 16, .attack = 7, .accuracy = 40, .defense = 2, .speed = 13},
+        .stats = {.hp = 16, .attack = 7, .accuracy = 40, .defense = 2, .speed = 22},
         .gold = 5,
         .experience = 20,
         .drop = {item::kelp_tea, 15},
@@ -55,7 +53,7 @@ void add_enemies(Game& game) {
     game.enemies[enemy::bat] = {
         .name = "Flitter",
         .picture = small_monster::bat,
-        .stats = {.hp = 11, .attack = 6, .accuracy = 40, .speed = 20},
+        .stats = {.hp = 11, .attack = 6, .accuracy = 40, .speed = 30},
         .gold = 4,
         .experience = 18,
         .attacks = {attack::nip},
@@ -63,7 +61,7 @@ void add_enemies(Game& game) {
     game.enemies[enemy::puffcap] = {
         .name = "Puffcap",
         .size = EnemySize::Medium,
-        .stats = {.hp = 34, .attack = 10, .accuracy = 40, .defense = 4, .magic = 7, .speed = 14},
+        .stats = {.hp = 34, .attack = 10, .accuracy = 40, .defense = 4, .magic = 7, .speed = 24},
         .gold = 10,
         .experience = 36,
         .drop = {item::chowder, 50},
@@ -73,7 +71,7 @@ void add_enemies(Game& game) {
     game.enemies[enemy::crab] = {
         .name = "King Clatter",
         .size = EnemySize::Large,
-        .stats = {.hp = 190, .attack = 16, .accuracy = 60, .defense = 6, .magic = 12, .will = 4, .speed = 24},
+        .stats = {.hp = 190, .attack = 16, .accuracy = 60, .defense = 6, .magic = 12, .will = 4, .speed = 32},
         .gold = 100,
         .experience = 160,
         .death_sound = sound::rumble,
@@ -92,8 +90,8 @@ void add_formations(Game& game) {
     in_grotto(formation::jellies, {{enemy::jelly, 96, 92}, {enemy::jelly, 64, 122}});
     in_grotto(formation::bats, {{enemy::bat, 104, 88}, {enemy::bat, 58, 104}, {enemy::bat, 96, 128}});
     in_grotto(formation::puffcap, {{enemy::puffcap, 76, 92}});
-    in_grotto(formation::medley, {{enemy::bat, 112, 86}, {enemy::puffcap, 52, 90}, {enemy::jelly, 104, 126}});
-    game.formation_sets[0].step = 9;
+    in_grotto(formation::medley, {{enemy::bat, 122, 84}, {enemy::puffcap, 48, 92}, {enemy::jelly, 108, 126}});
+    game.formation_sets[0].step = 10;
 
     game.formations[formation::crab] = {
         .enemies = {{enemy::crab, 56, 72}}, .backdrop = backdrop::lair, .song = song::crab};

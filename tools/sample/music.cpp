@@ -13,8 +13,8 @@ constexpr int quaver = ticks_per_beat / 2;
 
 // clang-format off
 enum Instrument {
-    Celesta = 8, Vibraphone = 11, Marimba = 12, Accordion = 21, Guitar = 24, UprightBass = 32, PickedBass = 34,
-    Pizzicato = 45, Harp = 46, Strings = 48, Trumpet = 56, Tuba = 58, Horn = 60,
+    Celesta = 8, Vibraphone = 11, Marimba = 12, Accordion = 21, Guitar = 24, UprightBass = 32,
+    PickedBass = 34, Pizzicato = 45, Harp = 46, Strings = 48, Trumpet = 56, Tuba = 58, Horn = 60,
     Clarinet = 71, Flute = 73, WarmPad = 89,
 };
 // clang-format on
@@ -104,6 +104,18 @@ Voice percussion(std::string_view figure, int quavers) {
     return voice;
 }
 
+// The synthesiser falls silent for a few seconds before a song starts over, so each is written out long.
+void add_repeats(Voice& voice, int length) {
+    constexpr int verses = 8;
+    const std::vector<Note> verse = voice.notes;
+    for (int repeat = 1; repeat < verses; ++repeat) {
+        for (Note note : verse) {
+            note.start += repeat * length;
+            voice.notes.push_back(note);
+        }
+    }
+}
+
 Song perform(const Score& score) {
     constexpr int drum_channel = 9;
     const std::vector<std::string_view> chords = words_of(score.chords);
@@ -111,22 +123,25 @@ Song perform(const Score& score) {
     std::vector<Voice> voices = {melody(score, bar * quaver)};
     for (const Player& player : score.band) voices.push_back(accompaniment(player, chords));
     voices.resize(drum_channel);
-    voices.push_back(percussion(score.drums, bar * static_cast<int>(chords.size())));
+    const int quavers = bar * static_cast<int>(chords.size());
+    voices.push_back(percussion(score.drums, quavers));
+    for (Voice& voice : voices) add_repeats(voice, quavers * quaver);
     return {.name = score.name, .file = midi_file(score.beats_per_minute, voices)};
 }
 
 Score lullaby() {
-    return {
-        "Leave a Light On",
-        96,
-        Flute,
-        R"(A4:2 D5 E5 | F#5:3 G5:1 F#5:2 | D5 B4 D5 | E5:6 | F#5:2 A5 B5 | A5:3 F#5:1 C#5:2 | D5 G5 F#5 | E5:6 |
-               B5:3 A5:1 G5:2 | A5:3 F#5:1 D5:2 | G5:3 F#5:1 E5:2 | F#5 D5 B4 | B4 D5 G5 | E5:3 D5:1 C#5:2 | D5:6 | -:6 |)",
-        "D Bm G A  D F#m G A  G D Em Bm  G A D D",
-        {{Harp, 3, 72, "158A85"},
-         {Strings, 4, 46, "3====="},
-         {Strings, 3, 44, "5====="},
-         {UprightBass, 2, 70, "1====="}}};
+    return {"Leave a Light On",
+            96,
+            Flute,
+            R"(A4:2 D5 E5 | F#5:3 G5:1 F#5:2 | D5 B4 D5 | E5:6 |
+               F#5:2 A5 B5 | A5:3 F#5:1 C#5:2 | D5 G5 F#5 | E5:6 |
+               B5:3 A5:1 G5:2 | A5:3 F#5:1 D5:2 | G5:3 F#5:1 E5:2 | F#5 D5 B4 |
+               B4 D5 G5 | E5:3 D5:1 C#5:2 | D5:6 | -:6 |)",
+            "D Bm G A  D F#m G A  G D Em Bm  G A D D",
+            {{Harp, 3, 72, "158A85"},
+             {Strings, 4, 46, "3====="},
+             {Strings, 3, 44, "5====="},
+             {UprightBass, 2, 70, "1====="}}};
 }
 
 Score jig() {

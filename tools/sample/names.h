@@ -17,7 +17,7 @@ namespace formation { enum : int { jellies, bats, puffcap, medley, crab }; }
 namespace shop { enum : int { stall, inn, wizard }; }
 namespace map { enum : int { village, grotto }; }
 namespace tag {
-enum : int { promised = 2, has_odo, afloat, been_in_grotto, chest_opened, has_flame, lamp_lit };
+enum : int { promised = 2, has_odo, afloat,   chest_opened, has_flame, lamp_lit };
 }
 
 namespace song { enum : int { title, village, grotto, battle, crab, victory }; }
@@ -26,7 +26,9 @@ enum : int { cursor, accept, cancel, coins, slash, thud, fire, thunder, chime, b
 }
 
 namespace walkabout {
-enum : int { wren, odo, maud, skipper, pedlar, innkeeper, child, cat, boat, chest, open_chest, torch, nothing };
+enum : int {
+    wren, odo, maud, skipper, pedlar, innkeeper, child, cat, boat, chest, open_chest, torch, nothing,
+};
 }
 namespace portrait { enum : int { wren, odo, maud, skipper, crab }; }
 namespace weapon { enum : int { knife, staff, cutlass }; }
@@ -48,10 +50,10 @@ constexpr gamebuilder::Point striking_grip = {20, 11};
 namespace place {
 using gamebuilder::Point;
 
-constexpr Point start = {15, 8};
+constexpr Point start = {15, 7};
 constexpr Point maud = {18, 7};
 constexpr Point lamp = {18, 2};
-constexpr Point odo = {13, 13};
+constexpr Point odo = {13, 10};
 constexpr Point pedlar = {6, 12};
 constexpr Point innkeeper = {5, 7};
 constexpr Point pier_end = {22, 10};

@@ -28,6 +28,14 @@ void add_settings(Game& game) {
         .cannot_buy_sound = sound::cancel,
         .cannot_sell_sound = sound::cancel,
     };
+    Menu& menu = game.menus[0];
+    menu.style = speech_style;
+    menu.bits = {};
+    menu.min_chars = 8;
+    menu.offset = {152, -92};
+    menu.anchor_x = Align::End;
+    menu.anchor_y = Align::Start;
+
     // The names of the stats, the elements, the places for equipment and the money. The player's own
     // words serve for all the texts after these.
     game.global_texts = {{0, "HP"},     {1, "MP"},    {2, "Might"},  {3, "Aim"},    {4, "Flurry"},

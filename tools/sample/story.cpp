@@ -8,6 +8,8 @@ namespace {
 
 using namespace gamebuilder::script;
 
+constexpr int any_key = 99;
+
 struct Speaker {
     std::string_view name;
     int face = none;
@@ -22,7 +24,7 @@ constexpr Speaker crab = {"KING CLATTER", portrait::crab};
 
 struct Speech {
     Speaker speaker;
-    std::string words;  // three lines at most
+    std::string words;  // three lines at most, or four for the narrator
 };
 
 std::string wrapped(std::string words) {
@@ -80,7 +82,7 @@ Expr place_on_map(const Expr& slice, const Expr& x, const Expr& y) {
     return cmd("place sprite", slice, x - cmd("camera pixel x"), y - cmd("camera pixel y"));
 }
 
-// A banner drops in over the village, and Maud calls.
+// A banner slides in under the village, and Maud calls.
 int opening_scene(Game& game) {
     const Variable banner = local(0), words = local(1), y = local(2);
     const auto slide = [&](int from, int to, int step) {
@@ -96,9 +98,9 @@ int opening_scene(Game& game) {
             cmd("set text color", words, shade(Gold, 13)),
             cmd("set parent", words, banner),
             cmd("place sprite", words, 16, 6),
-            slide(-24, 12, 4),
+            slide(204, 168, -4),
             cmd("wait", 24),
-            slide(12, -24, -4),
+            slide(168, 204, 4),
             cmd("free slice", banner),
             face(Facing::Right),
             say(game,
@@ -144,14 +146,14 @@ int closing_scene(Game& game) {
                         "And every night since, the beam has lingered a moment on a certain small island, "
                         "where someone sleeps very well indeed."}}),
             cmd("wait", 10),
-            cmd("wait for key", 99),
+            cmd("wait for key", any_key),
             cmd("fade screen out", 0, 0, 0),
             cmd("game over"),
         },
         0, "closing");
 }
 
-// The crab scuttles in, has his say and his fight, and rows the party home.
+// The crab scuttles in, has his say and his fight, and carries the party home.
 int lair_scene(Game& game) {
     const Variable king = local(0), step = local(1);
     const int x = 20 * place::crab.x - 30;
@@ -168,7 +170,7 @@ int lair_scene(Game& game) {
         say(game, {{narrator, "Wren got the Flame, in a jam jar."}}),
         cmd("fade screen out", 0, 0, 0),
         cmd("free slice", king),
-        cmd("set tag", tag::been_in_grotto, false),
+
         cmd("teleport to map", map::village, place::pier_end.x - 2, place::pier_end.y),
         face(Facing::Left),
         cmd("camera follows hero", 0),
@@ -211,7 +213,9 @@ int mauds_request(Game& game) {
 
     const int request =
         talk(game,
-             {{maud, "The flame is GONE, Wren. Pinched! And the herring boats are due home after dark."},
+             {{maud,
+               "The flame is GONE, Wren. Pinched, right out of the lamp! And the herring boats are due home "
+               "tonight."},
               {wren, "There are wet footprints all down the stairs. They go... sideways."},
               {maud, "Then it's off to Glimmer Grotto, south-east over the water. Will you fetch it back?"}});
     last_box(game).choices = {{"Of course!", tag::promised}, {"After tea?"}};
@@ -227,7 +231,9 @@ void add_npc(Map& map, Point at, const Npc& npc, Facing facing = Facing::Down) {
 void add_traders(Game& game, Map& village) {
     const auto trader = [&](int picture, int shop, const std::vector<Speech>& greeting) {
         const int box = talk(game, greeting);
-        last_box(game).shop = shop;
+        // By way of a script, so that the box is gone before the shop is drawn over the screen.
+        last_box(game).next_script = game.add_script(
+            {cmd("suspend player"), cmd("wait", 2), cmd("use shop", shop), cmd("resume player")});
         return Npc{.picture = picture, .text_box = box, .turning = Turning::ToHeroAndBack};
     };
     add_npc(village, place::pedlar,
@@ -259,14 +265,10 @@ void add_harbour(Game& game, Map& village) {
     add_npc(village, {place::pier_end.x - 2, place::pier_end.y - 1},
             {.picture = walkabout::skipper, .text_box = yes, .appears_if = tag::promised});
 
-    // A map forgets where its people stood once it is left, so the boat is fetched back to the island.
-    game.maps[map::grotto].autorun_script =
-        game.add_script({cmd("set tag", tag::been_in_grotto, true)}, 1, "enter grotto");
-    village.autorun_script =
-        game.add_script({if_(cmd("check tag", tag::been_in_grotto),
-                             {cmd("set NPC position", boat, place::mooring.x, place::mooring.y),
-                              cmd("set tag", tag::been_in_grotto, false)})},
-                        1, "moor boat");
+    // Coming out of the grotto or loading a game puts the boat back at the pier, which must strand no one.
+    const Expr on_island = cmd("hero x", 0) >= place::mooring.x - 1 && !cmd("check tag", tag::afloat);
+    const Expr moor = cmd("set NPC position", boat, place::mooring.x, place::mooring.y);
+    village.autorun_script = game.add_script({if_(on_island, {moor})}, 1, "moor boat");
 }
 
 void add_villagers(Game& game, Map& village) {
@@ -279,12 +281,12 @@ void add_villagers(Game& game, Map& village) {
         talk(game,
              {{{"TILLY"}, "I saw a crab as big as a shed, and it had a CROWN on. Nobody ever believes me."}});
     village.add_npc(
-        11, 9, {.picture = walkabout::child, .movement = Movement::Wander, .speed = 2, .text_box = gossip});
+        9, 11, {.picture = walkabout::child, .movement = Movement::Wander, .speed = 2, .text_box = gossip});
     const int purr =
         game.add_script({play_sound(sound::mew),
                          say(game, {{narrator, "Admiral the cat saw everything, and declines to comment."}})},
                         2, "cat");
-    village.add_npc(14, 7, {.picture = walkabout::cat, .turning = Turning::Never, .script = purr});
+    village.add_npc(12, 7, {.picture = walkabout::cat, .turning = Turning::Never, .script = purr});
 }
 
 void add_grotto(Game& game, Map& grotto) {
@@ -299,7 +301,7 @@ void add_grotto(Game& game, Map& grotto) {
             {.picture = walkabout::open_chest, .text_box = empty, .appears_if = tag::chest_opened});
 
     const int torch = grotto.npcs.add({.picture = walkabout::torch, .movement = Movement::WalkInPlace});
-    for (const Point at : {Point{5, 13}, {14, 11}, {20, 10}, {22, 10}, {4, 2}})
+    for (const Point at : {Point{5, 13}, {14, 11}, {20, 10}, {22, 10}, {4, 2}, {19, 1}, {23, 1}})
         grotto.places.add({torch, at.x, at.y});
     add_npc(grotto, place::lair_gate,
             {.picture = walkabout::nothing,

@@ -46,17 +46,17 @@ std::array<int, 63> ui_colours() {
     std::array<int, 63> colours = {
         ink,  // the background
         shade(Blue, 15),
-        shade(Stone, 7),  // an entry, and a disabled one
+        shade(Stone, 9),  // an entry, and a disabled one
         shade(Gold, 12),
         shade(Gold, 14),  // the chosen entry
-        shade(Stone, 9),
-        shade(Stone, 10),  // and a disabled one
+        shade(Stone, 11),
+        shade(Stone, 12),  // and a disabled one
         shade(Blue, 7),
         shade(Blue, 8),  // the bar behind it
-        shade(Sea, 7),
-        shade(Gold, 7),  // a ready meter, and a full one
-        shade(Pine, 9),
-        shade(Pine, 12),  // the health bar
+        shade(Sea, 5),
+        shade(Violet, 7),  // a ready meter, and a full one
+        shade(Pine, 7),
+        shade(Pine, 10),  // the health bar
         shade(Sand, 15),
         ink,  // text and its outline
         shade(Glow, 13),

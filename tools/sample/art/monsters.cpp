@@ -6,20 +6,20 @@ namespace sample {
 namespace {
 
 constexpr std::string_view jelly_and_bat = R"(
-    .....TTT .....V..
-    ...TTTTT v....VV.
-    ..TTWWTT vv...VPV
-    .TTWTTTT vVv..VVV
-    .TTTTTTT vVVv.VYV
-    TTTT##TT vpVVvV#V
-    TTTT##TT vppVVVVV
-    TTPPTTT# vpppvVWr
-    tTTTTTTT vppppvVV
-    .ttttttt vp.ppvVP
-    ..P.V.P. v...pvVP
-    ..P.V.P. ......vV
-    .P..V..P ......y.
-    .P.V...P ........
+    .....TTT ...V....
+    ...TTTTT ...VV...
+    ..TTWWTT ...VPV..
+    .TTWTTTT ...VVVVV
+    .TTTTTTT v..VWWVV
+    TTTT##TT vv.VW#VV
+    TTTT##TT vVvVVVVP
+    TTPPTTT# vpVvV###
+    tTTTTTTT vppvVVWV
+    .ttttttt vpppvvVV
+    ..P.V.P. vppppvVP
+    ..P.V.P. vp.ppvVP
+    .P..V..P v...p.vV
+    .P.V...P ......y.
     ...V..P. ........)";
 
 constexpr std::string_view puffcap = R"(

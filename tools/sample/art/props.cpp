@@ -138,6 +138,53 @@ constexpr std::string_view flower_bed = R"(
     gg.....gg....W..
     .............g..)";
 
+constexpr std::string_view palm_tree = R"(
+    ....GGG...GGG....
+    ..GGGGGG.GGGGGG..
+    .GGgggGGGGGgggGG.
+    .Gg..GGGGGGG..gG.
+    .g.GGGgggggGGG.g.
+    ..GGggnnNnnggGG..
+    .GGg..nnNnn..gGG.
+    .Gg....Nn.....gG.
+    .g.....Nn......g.
+    .......nn........
+    .......NNn.......
+    ........Nn.......
+    ........nn.......
+    ........NNn......
+    ........NNn......
+    ........nnn......
+    .......NNNn......
+    .......NNNnn.....)";
+
+constexpr std::string_view starfish_and_shell = R"(
+    ...O..........
+    ...OR.........
+    OOOOOOR.......
+    .ROOOR........
+    ..OROR........
+    .OR..OR...WPW.
+    .........WPWPW
+    .........pWPWp
+    ..........ppp.)";
+
+constexpr std::string_view dripstones = R"(
+    .....M..........
+    .....Mm.........
+    ....MMm.........
+    ....MMm.........
+    ....MMm.....M...
+    ....MMmm....Mm..
+    ...MMMmm...MMm..
+    ...MmMmm...MMm..
+    ...MMMmm...MMmm.
+    .M.MMMmmm.MMMmm.
+    .MmMMMMmm.MmMmm.
+    MMmMMmMmmmMMMmm.
+    MMmMMMMmmmMMMmmm
+    MmmMMMmmmmmmmmmm)";
+
 constexpr std::string_view crystal_cluster = R"(
     .......W........
     ......WTt.......
@@ -390,6 +437,18 @@ Grid crag() {
     paint_oval(grid, {39, 53, 21, 50},
                [](int x, int y) { return y < 78 ? blend(Cave, (y - 68) / 3.0, x, y) : 0; });
     return on_plot(grid, 5, 4, 0);
+}
+
+Grid palm() {
+    return on_plot(rounded(doubled(picture(palm_tree))), 2, 2, shade(Pine, 3));
+}
+
+Grid shells() {
+    return on_plot(picture(starfish_and_shell), 1, 1, 0);
+}
+
+Grid stalagmites() {
+    return on_plot(picture(dripstones), 1, 1, shade(Cave, 2));
 }
 
 Grid crystals() {

@@ -19,26 +19,21 @@ struct Prop {
     int solid_rows = 1;  // one can walk behind the rest
 };
 
+// clang-format off
 constexpr Prop all_props[] = {
-    {'I', props::inn, '.', 3},
-    {'A', props::cottage, '.', 3},
-    {'L', props::lighthouse, '.', 2},
-    {'M', props::stall, '.', 2},
-    {'w', props::well, '='},
-    {'b', props::barrel},
-    {'f', props::fence},
-    {'T', props::oak},
-    {'P', props::pine},
-    {'o', props::bush},
+    {'I', props::inn, '.', 3}, {'A', props::cottage, '.', 3}, {'L', props::lighthouse, '.', 2},
+    {'M', props::stall, '.', 2}, {'w', props::well, '='}, {'b', props::barrel}, {'f', props::fence},
+
+    {'T', props::oak}, {'P', props::pine}, {'Q', props::far_pine}, {'o', props::bush},
     {'*', props::flowers, '.', 0},
-    {'r', props::boulder, ':'},
-    {'R', props::reef, '~'},
-    {'Q', props::far_pine},
-    {'C', props::crag, ':', 3},
-    {'x', props::crystals},
-    {'m', props::toadstools, '.', 0},
+
+    {'r', props::boulder, ':'}, {'R', props::reef, '~'}, {'Y', props::palm, ':'},
+    {'s', props::shells, ':', 0}, {'C', props::crag, ':', 3},
+
+    {'x', props::crystals}, {'^', props::stalagmites}, {'m', props::toadstools, '.', 0},
     {'$', props::treasure},
 };
+// clang-format on
 
 const Prop* prop_of(char letter) {
     const auto found = std::ranges::find(all_props, letter, &Prop::letter);
@@ -123,7 +118,7 @@ int cavern(const Patch& patch, int x, int y) {
         if (below < 0.5) return darker(cobbles(Cave, 7, y, x), rock < 0.66 ? 2 : 0);
         if (below < 0.62 || rock < 0.6) return shade(Cave, 11);
         return below < 0.75 || rock < 0.75 ? shade(Cave, 5)
-                                           : shade(Cave, speckle(x / 2, y / 2) < 0.1 ? 3 : 2);
+                                           : std::max(cobbles(Cave, 2, x, y), shade(Cave, 2));
     }
     const double pool = patch.share("~", x, y);
     if (pool > 0.5) return pool < 0.6 ? shade(Glow, 12) : 0;
@@ -274,7 +269,8 @@ private:
                 if (rows - row <= prop->solid_rows) map_.walls.at(x, y) = wall::all;
             }
         }
-        if (prop->solid_rows > 0 && prop->ground == '.') cast_shadow(left, bottom, columns);
+        if (prop->solid_rows > 0 && prop->ground == '.' && prop->draw != props::far_pine)
+            cast_shadow(left, bottom, columns);
     }
 
     // In the props' layer, so that the ground needs no tiles of its own for it.

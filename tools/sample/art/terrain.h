@@ -1,5 +1,4 @@
-// Turns a plan in text into a map: paints it whole, shores, shadows and all, and cuts the painting into
-// tiles.
+// Turns a plan in text into a map: paints it, shores, shadows and all, and cuts the painting into tiles.
 //
 //     ~ water    : sand    . grass or cave floor    = cobbles    H pier    # rock    | waterfall
 //
