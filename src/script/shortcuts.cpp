@@ -45,11 +45,11 @@ int run_shortcut(Shortcuts& shortcuts, int pos, ScriptInstance& instance) {
         case Opcode::ForStep:
             cell(now.to) = script_add(cell(now.to), b);
             jump_if(!for_loop_is_over(cell(now.to), a, b));
-            script_quit_watch.spend(QuitWatch::statement_cost);
+            script_quit_watch.count_statement();
             break;
         case Opcode::JumpBack:
             jump_if(true);
-            script_quit_watch.spend(QuitWatch::statement_cost);
+            script_quit_watch.count_statement();
             break;
         case Opcode::Finish: return a;
         }

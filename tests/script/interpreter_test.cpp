@@ -7,6 +7,7 @@
 #include "engine/base/random.h"
 #include "script/cache.h"
 #include "script/debugger.h"
+#include "script/quit_watch.h"
 #include "script/variables.h"
 #include "support/script_test.h"
 
@@ -222,6 +223,19 @@ TEST_F(InterpreterTest, TheWindowClosesOnAScriptThatNeverWaits) {
         EXPECT_THROW(run({endless}), ProgramExit);
         stop_all_scripts();
     }
+}
+
+TEST_F(InterpreterTest, TheWindowClosesSoonOnALoopOfSlowCommands) {
+    script_quit_watch = {};
+    int runs = 0;
+    action = [&] {
+        backend.now_ms += 50;
+        if (++runs == 20) backend.close_requested = true;
+        return 0;
+    };
+    EXPECT_THROW(run({while_(1, {cmd(action_command)})}), ProgramExit);
+    EXPECT_LT(runs, 30);
+    stop_all_scripts();
 }
 
 TEST_F(InterpreterTest, DamageIsReportedWhenReachedAndStopsAllScripts) {
