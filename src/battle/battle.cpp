@@ -10,6 +10,7 @@
 #include "engine/base/text.h"
 #include "engine/graphics/display.h"
 #include "engine/input/frame_timer.h"
+#include "gamedata/backdrops.h"
 #include "gamedata/widgets.h"
 #include "world/controls.h"
 #include "world/current_map.h"
@@ -21,10 +22,6 @@ namespace mirabolt {
 namespace {
 
 constexpr Rgb opening_flash{240, 240, 240};
-
-void clear_lasting_pages() {
-    for (Page page : {Page::First, Page::Second, Page::Scratch, Page::Backdrop}) clear_page_rows(page);
-}
 
 BattleOutcome fight(Battle& battle) {
     latch_keys();

@@ -5,8 +5,8 @@ namespace mirabolt {
 
 struct Battle;
 
-// Fights the formation with the active party, and leaves the screen faded out. True when the party won or
-// a timer ended the battle; false when it ran away or fell. A fall also sets `game_over`. Any number is safe.
+// Fights the formation with the active party, and leaves the screen faded out. True for a victory, and
+// when time ran out; false for an escape or a defeat. A defeat also sets `game_over`. Any number is safe.
 bool run_battle(int formation);
 
 // The same in a new `Battle` that the caller owns, and so can watch.

@@ -12,12 +12,11 @@
 #include "battle/victory.h"
 #include "engine/graphics/display.h"
 #include "engine/graphics/primitives.h"
-#include "engine/graphics/screen_records.h"
 #include "engine/graphics/text_drawing.h"
 #include "engine/graphics/ui_colors.h"
 #include "engine/input/keyboard.h"
+#include "gamedata/backdrops.h"
 #include "gamedata/global_texts.h"
-#include "gamedata/lumps.h"
 #include "gamedata/widgets.h"
 #include "world/timers.h"
 
@@ -42,7 +41,7 @@ void animate_backdrop(Battle& battle) {
     load_battle_backdrop(count > 0 ? floor_mod(battle.backdrop, count) : battle.backdrop);
 }
 
-void serve_debug_keys(Battle& battle) {
+void serve_battle_debug_keys(Battle& battle) {
     if (has_option(GameOption::NoDebugKeys)) return;
     if (key_pressed(Key::F4)) battle.escape.escape_progress = escape_ticks + 1;
     if (key_pressed(Key::F5)) battle.spoils.experience = most_spoils_experience;
@@ -115,7 +114,7 @@ std::optional<BattleOutcome> battle_tick(Battle& battle) {
     battle.blink = !battle.blink;
     battle.spawns_left_this_tick = most_spawns_per_tick;
     animate_backdrop(battle);
-    serve_debug_keys(battle);
+    serve_battle_debug_keys(battle);
     if (key_pressed(Key::Pause)) battle_pause();
     battle_run_away(battle);
     if (advance_escape(battle)) return BattleOutcome::Escape;
@@ -133,7 +132,7 @@ std::optional<BattleOutcome> battle_tick(Battle& battle) {
 }
 
 void load_battle_backdrop(int number) {
-    loadpage(game_lump_path("mxs"), number, battle_backdrop_page);
+    load_backdrop(number, battle_backdrop_page);
 }
 
 void battle_pause() {

@@ -9,15 +9,10 @@ namespace mirabolt {
 namespace {
 
 constexpr int aim_variation_percent = 75;
-constexpr int random_strength_limit = 999;
 
 constexpr int weakness_factor = 2;
 constexpr double resistance_factor = 0.12;
 constexpr double enemy_type_factor = 1.8;
-
-int nearest_word(int value) {
-    return std::clamp<int>(value, INT16_MIN, INT16_MAX);
-}
 
 int magnitude(int value) {
     return value < 0 ? saturating_sub(0, value) : value;
@@ -49,7 +44,7 @@ int strength_of(BaseStat base, const Fighter& attacker, const Fighter& target) {
     case BaseStat::Magic: return stats.current[Stat::Magic];
     case BaseStat::Hp: return stats.hp();
     case BaseStat::LostHp: return stats.shortfall(Stat::Hp);
-    case BaseStat::Random: return random_below(random_strength_limit);
+    case BaseStat::Random: return random_strength();
     case BaseStat::Hundred: return 100;
     case BaseStat::DamageDealt: return attacker.damage_dealt;
     case BaseStat::DamageTaken: return attacker.damage_taken;
@@ -115,14 +110,7 @@ std::optional<ElementalDamage> apply_elements(int damage, const AttackData& atta
 }
 
 int adjust_damage(int damage, const AttackData& attack, int target_count) {
-    damage = with_extra_percent(damage, attack.extra_damage_percent);
-    if (!attack.no_random_variation) damage = varied_damage(damage);
-    if (attack.divides_damage) damage = round_int(static_cast<double>(damage) / target_count);
-    return std::max(damage, attack.allows_zero_damage ? 0 : 1);
-}
-
-Stat stat_hit_by(const AttackData& attack) {
-    return attack.hits_mp_instead_of_hp && attack.target_stat == Stat::Hp ? Stat::Mp : attack.target_stat;
+    return std::max(modified_damage(damage, attack, target_count), attack.allows_zero_damage ? 0 : 1);
 }
 
 int stat_loss(ElementalDamage damage, const AttackData& attack, const Fighter& target) {

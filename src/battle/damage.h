@@ -28,10 +28,8 @@ struct ElementalDamage {
 std::optional<ElementalDamage> apply_elements(int damage, const AttackData& attack, ElementBits target,
                                               bool target_is_enemy);
 
-// With the extra percentage, the variation and the division among the targets. Never negative.
+// `modified_damage` with one share for each target, and never negative.
 int adjust_damage(int damage, const AttackData& attack, int target_count);
-
-Stat stat_hit_by(const AttackData& attack);
 
 // What the target's stat loses, before the game's cap: negative for a cure.
 int stat_loss(ElementalDamage damage, const AttackData& attack, const Fighter& target);

@@ -11,6 +11,7 @@
 #include "gamedata/global_texts.h"
 #include "gamedata/names.h"
 #include "gamedata/text_utilities.h"
+#include "gamedata/widgets.h"
 #include "world/controls.h"
 #include "world/inventory.h"
 
@@ -53,8 +54,7 @@ std::optional<int> level_spent_by(SpellListType type, int place) {
     return type == SpellListType::CostsLevelMp ? std::optional(spell_level_at(place)) : std::nullopt;
 }
 
-std::string spell_cost_text(const Battle& battle, int hero, const AttackData& attack,
-                            std::optional<int> level) {
+std::string cost_caption(const Battle& battle, int hero, const AttackData& attack, std::optional<int> level) {
     if (level)
         return fmt::format("Level{}:  {}", int_text_spaced(*level + 1),
                            int_text_spaced(heroes[hero].lmp[*level]));
@@ -74,7 +74,7 @@ void open_spell_menu(Battle& battle, int hero, int list, SpellListType type) {
         battle.menus.spells.spells[place] = {.attack = spell,
                                              .name = menu_caption(attack.name),
                                              .description = attack.description,
-                                             .cost = spell_cost_text(battle, hero, attack, level),
+                                             .cost = cost_caption(battle, hero, attack, level),
                                              .usable = attack_usable(battle, attack, hero, level)};
     }
 }
@@ -132,8 +132,8 @@ void move_item_cursor(BattleItemMenu& menu) {
     if (control_pressed(Control::Left)) menu.cursor = std::max(menu.cursor - 1, 0);
     if (control_pressed(Control::Right)) menu.cursor = std::min(menu.cursor + 1, last);
 
-    while (menu.cursor < menu.top) menu.top -= inventory_row_length;
-    while (menu.cursor >= menu.top + BattleItemMenu::page_length) menu.top += inventory_row_length;
+    menu.top = inventory_row_length * top_showing(menu.cursor / inventory_row_length,
+                                                  menu.top / inventory_row_length, BattleItemMenu::rows - 1);
 }
 
 bool is_usable_in_battle(Battle& battle, int hero, const InventorySlot& stack) {

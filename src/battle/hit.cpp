@@ -4,6 +4,7 @@
 
 #include "battle/damage.h"
 #include "gamedata/global_texts.h"
+#include "world/damage_formulas.h"
 
 namespace mirabolt {
 namespace {

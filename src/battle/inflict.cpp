@@ -112,7 +112,7 @@ bool try_steal(Battle& battle, int attacker, int target, const AttackData& attac
 void chain_attack(Battle& battle, const AttackData& attack) {
     const int slot = battle.state.attacker;
     Fighter& attacker = battle.fighters[slot];
-    if (!attack.chained_attack || random_below(100) >= attack.chain_percent || !attacker.alive()) return;
+    if (!attack.chained_attack || !chance_of(attack.chain_percent) || !attacker.alive()) return;
     if (attack.chains_only_after_hit && !attacker.last_hit_landed) return;
 
     const AttackData& next = battle.records.attack(*attack.chained_attack);

@@ -33,8 +33,8 @@ void gather_spoils(Spoils& spoils, const EnemyDef& enemy) {
 }
 
 std::optional<int> drop_roll(const ItemChances& chances) {
-    if (random_below(100) < chances.item_percent) return real_item(chances.item);
-    if (random_below(100) < chances.rare_item_percent) return real_item(chances.rare_item);
+    if (chance_of(chances.item_percent)) return real_item(chances.item);
+    if (chance_of(chances.rare_item_percent)) return real_item(chances.rare_item);
     return std::nullopt;
 }
 

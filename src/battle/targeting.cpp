@@ -125,9 +125,8 @@ std::vector<int> targets_by_setting(const Battle& battle, int attacker, const At
     case TargetSetting::Roulette: return target_by_preference(battle, candidates, attacker, attack);
     case TargetSetting::All: return target_all_valid(candidates);
     case TargetSetting::OneOrAll:
-        return random_below(100) < spread_chance_percent
-                   ? target_all_valid(candidates)
-                   : target_by_preference(battle, candidates, attacker, attack);
+        return chance_of(spread_chance_percent) ? target_all_valid(candidates)
+                                                : target_by_preference(battle, candidates, attacker, attack);
     case TargetSetting::First: return target_first_valid(candidates);
     }
     return {};

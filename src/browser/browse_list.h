@@ -1,4 +1,4 @@
-// The browser's list: the drives, the levels of the current folder, its subfolders and its files.
+// The browser's list: drives first, then the way down to the current folder, then what that folder holds.
 #pragma once
 
 #include <optional>

@@ -30,7 +30,7 @@ public:
     void answer_truth(bool truth) { answer(truth ? 1 : 0); }
     // Whatever is looked for and not found is -1 to a script.
     void answer_found(std::optional<int> found) { answer(found.value_or(-1)); }
-    // Scripts compare exactly, and a few commands have always said -1 for yes.
+    // Scripts compare exactly, and expect -1 for yes from a few commands.
     void answer_negative_truth(bool truth) { answer(truth ? -1 : 0); }
 
     // The script stops at this command until its test in waits.cpp passes, which also gives the answer.

@@ -1,8 +1,9 @@
-// The commands for formations, formation sets and enemy data. They change the working copies, so a change
-// lasts until the game ends. To a script an enemy stands at the middle of its picture's bottom edge.
+// The commands for formations, formation sets and enemy data. They write to the working copies, which
+// each new game starts afresh. To a script an enemy stands at the middle of its picture's bottom edge.
 
 #include <algorithm>
 
+#include "battle/enemy_slots.h"
 #include "commands/arguments.h"
 #include "commands/families.h"
 #include "gamedata/enemies.h"
@@ -70,10 +71,7 @@ PixelOffset foot_of(std::optional<int> enemy) {
 
 std::optional<int> free_slot_of(const FormationRecord& formation, int preferred) {
     if (is_index_of(formation.slots, preferred) && !formation.slots[preferred].enemy) return preferred;
-    for (int slot = 0; slot < formation_slot_count; ++slot) {
-        if (!formation.slots[slot].enemy) return slot;
-    }
-    return std::nullopt;
+    return first_free_formation_slot(formation);
 }
 
 std::optional<int> add_enemy(const Call& call) {

@@ -48,7 +48,7 @@ void sound_is_playing(Call& call) {
     if (const auto effect = slot_or_effect_arg(call)) call.answer_negative_truth(sfx_is_playing(*effect));
 }
 
-// These have never gone through the slots.
+// These take the effect itself, even while scripts use slots.
 template <void (*act)(int effect)>
 void on_effect(Call& call) {
     if (!is_record_number(call.arg(0), Gen::LastSfx)) return;

@@ -67,7 +67,7 @@ bool enforce_default_font(FontData& font) {
     return replace_file(game_lump_path("fnt"), array_dump_bytes(font, 2 * size_of(font)));
 }
 
-// Tiles once animated in one fixed way.
+// Games of this version have no patterns: their tiles all animate in one fixed way.
 bool write_old_tile_animation() {
     using enum TileAnimOperation;
     const TileAnimPattern pattern{.start_tile = 112,

@@ -7,6 +7,7 @@
 #include "gamedata/formations.h"
 #include "gamedata/heroes.h"
 #include "gamedata/record_io.h"
+#include "gamedata/working_copies.h"
 
 namespace mirabolt {
 
@@ -37,7 +38,7 @@ LumpRecords hero_records() {
 }
 
 LumpRecords enemy_records() {
-    return {game_lump_path("dt1"), enemy_record_size, record_count(Gen::LastEnemy)};
+    return {enemy_lump_path(LumpCopy::Original), enemy_record_size, record_count(Gen::LastEnemy)};
 }
 
 LumpRecords attack_records() {
@@ -49,7 +50,7 @@ LumpRecords attack_extension_records() {
 }
 
 LumpRecords formation_records() {
-    return {game_lump_path("for"), formation_record_size, record_count(Gen::LastFormation)};
+    return {formation_lump_path(LumpCopy::Original), formation_record_size, record_count(Gen::LastFormation)};
 }
 
 LumpRecords text_box_records() {

@@ -5,6 +5,7 @@
 
 #include "engine/base/numbers.h"
 #include "engine/input/keyboard.h"
+#include "engine/input/typing.h"
 #include "gamedata/widgets.h"
 
 namespace mirabolt {
@@ -36,7 +37,7 @@ int after_typing(int value, int min, int max) {
 
 int after_clipboard_keys(int value) {
     const bool ctrl = key_down(Key::Ctrl);
-    const bool shift = key_down(Key::LeftShift) || key_down(Key::RightShift);
+    const bool shift = shift_down();
     if ((ctrl && (key_pressed(Key::Insert) || key_pressed(Key::C))) || (shift && key_down(Key::Delete))) {
         int_clipboard = value;
     }

@@ -31,13 +31,11 @@ enum class StuffKind { Item = 0, Hero = 1 };
 
 enum class SellType { Normal = 0, MakesStockUnlimited = 1, AddsToStock = 2, Refused = 3 };
 
-constexpr int unlimited_stock = -1;
-
 struct ShopStuff {
     std::string name;
     StuffKind kind = StuffKind::Item;
-    int id = 0;  // the item or hero
-    int starting_stock = 0;
+    int id = 0;              // the item or hero
+    int starting_stock = 0;  // negative for no limit
     TagCondition appear_condition = 0;
     TagCondition sell_condition = 0;
     TagChange tag_when_bought = 0;

@@ -13,7 +13,6 @@ namespace mirabolt {
 namespace {
 
 constexpr int tiles_per_row = page_width / tile_size;
-constexpr int tiles_per_pattern = 48;
 
 constexpr int steps_per_pattern = std::tuple_size_v<decltype(TileAnimPattern::steps)>;
 constexpr int tile_anim_record_size = 80;
@@ -71,7 +70,7 @@ int first_animated_tile(const TilesetEntry& tileset, int pattern) {
 
 int tile_pixel(const TilesetEntry& tileset, int tile, int x, int y) {
     if (const int animated = tile - tiles_per_tileset; animated >= 0) {
-        tile = first_animated_tile(tileset, animated / tiles_per_pattern) + animated % tiles_per_pattern;
+        tile = first_animated_tile(tileset, animated / animated_range_size) + animated % animated_range_size;
     }
     return byte_at(tileset.tiles.image, (tile % tiles_per_tileset * tile_size + y) * tile_size + x);
 }

@@ -6,6 +6,7 @@
 #include "engine/graphics/display.h"
 #include "engine/graphics/text_drawing.h"
 #include "engine/graphics/ui_colors.h"
+#include "gamedata/widgets.h"
 
 namespace mirabolt {
 namespace {
@@ -35,7 +36,7 @@ void console_reset(int top, int bottom, int colour) {
 
 void console_print(std::string_view text) {
     UpgradeConsole& console = upgrade_console;
-    const int width = glyph_size * size_of(text);
+    const int width = width_of(text);
     if (console.x + width > page_width) finish_line(console);
     if (console.y >= console.bottom - glyph_size) scroll(console);
 

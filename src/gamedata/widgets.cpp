@@ -52,8 +52,12 @@ void fade_out_screen(Rgb colour) {
     fade_to_colour(colour);
 }
 
+int width_of(std::string_view text) {
+    return saturating_mul(size_of(text), glyph_size);
+}
+
 int centered_text_x(std::string_view text, int x) {
-    const int width = saturating_mul(size_of(text), glyph_size);
+    const int width = width_of(text);
     return min_int(max_int(saturating_sub(x, width / 2), 0), page_width - 1 - width);
 }
 

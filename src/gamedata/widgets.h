@@ -18,6 +18,9 @@ inline bool screen_faded_in = false;
 void fade_in_screen();
 void fade_out_screen(Rgb colour = {});
 
+// Of one line, in pixels.
+int width_of(std::string_view text);
+
 // The left edge that centres the text on `x` and keeps it on the screen.
 int centered_text_x(std::string_view text, int x);
 

@@ -10,7 +10,7 @@ void tag_debug_overlay_draw();
 // Over each NPC on the screen, hidden ones too: its definition, and below that its instance from 1.
 void npc_id_overlay_draw();
 
-// Writes the NPC definitions and instances to the debug log. No key calls it.
+// Logs every NPC's picture and place: for calling from a debugger.
 void npc_debug_dump();
 
 }  // namespace mirabolt

@@ -14,6 +14,7 @@
 #include "engine/graphics/text_drawing.h"
 #include "engine/input/frame_timer.h"
 #include "engine/video.h"
+#include "gamedata/backdrops.h"
 #include "gamedata/boxes.h"
 #include "gamedata/general.h"
 #include "gamedata/global_texts.h"
@@ -149,7 +150,7 @@ void close_game() {
     fade_out_screen();
     stop_song();
     clean_working_folders();
-    for (const Page page : {Page::First, Page::Second, Page::Scratch, Page::Backdrop}) clear_page_rows(page);
+    clear_lasting_pages();
 }
 
 }  // namespace mirabolt

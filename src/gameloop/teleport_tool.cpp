@@ -7,6 +7,7 @@
 
 #include "engine/graphics/primitives.h"
 #include "engine/graphics/sprites.h"
+#include "engine/input/typing.h"
 #include "gamedata/boxes.h"
 #include "gamedata/general.h"
 #include "gamedata/lumps.h"
@@ -128,7 +129,7 @@ private:
         }
         if (control_pressed(Control::Menu)) picking_position_ = false;
 
-        const bool shift = key_down(Key::LeftShift) || key_down(Key::RightShift);
+        const bool shift = shift_down();
         x_.move_cursor(pressed_left_or_right() * (shift ? long_stride.x : 1), cursor_margin.x);
         y_.move_cursor(pressed_up_or_down() * (shift ? long_stride.y : 1), cursor_margin.y);
         position_label_ = "Position";

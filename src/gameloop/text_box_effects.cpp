@@ -5,7 +5,6 @@
 #include "menus/screen_loop.h"
 #include "menus/screens.h"
 #include "script/instances.h"
-#include "world/controls.h"
 #include "world/current_map.h"
 #include "world/inventory.h"
 #include "world/map_entry.h"
@@ -103,8 +102,7 @@ void end_conversation() {
     close_text_box();
 
     // The press that closed the box does nothing else.
-    latch_keys();
-    clear_controls();
+    swallow_input();
 }
 
 }  // namespace

@@ -107,8 +107,7 @@ void serve_vehicle() {
     if (!veh.riding) return;
     const VehicleRequest request = update_vehicle();
     if (request.opens_menu) open_main_menu();
-    if (const auto script = request.box_or_script.script()) start_event_script(*script, "vehicle");
-    if (const int box = request.box_or_script.text_box(); box > 0) show_textbox(box);
+    run_vehicle_event(request.box_or_script, "vehicle");
 }
 
 // The end of the tick.

@@ -1,10 +1,9 @@
 #include "gameloop/title_screen.h"
 
 #include "engine/graphics/display.h"
-#include "engine/graphics/screen_records.h"
 #include "engine/input/frame_timer.h"
+#include "gamedata/backdrops.h"
 #include "gamedata/general.h"
-#include "gamedata/lumps.h"
 #include "gamedata/widgets.h"
 #include "world/controls.h"
 #include "world/joystick.h"
@@ -28,7 +27,7 @@ void show_title_picture() {
 }  // namespace
 
 bool title_screen() {
-    loadpage(game_lump_path("mxs"), gen[Gen::TitleBackdrop], Page::Backdrop);
+    load_backdrop(gen[Gen::TitleBackdrop], Page::Backdrop);
     play_title_song();
     latch_keys();
 

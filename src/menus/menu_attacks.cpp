@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "engine/base/random.h"
 #include "gamedata/general.h"
 #include "world/damage_formulas.h"
 #include "world/party.h"
@@ -10,10 +9,6 @@
 
 namespace mirabolt {
 namespace {
-
-constexpr int random_strength_limit = 999;
-constexpr int least_damage = -32768;
-constexpr int most_damage = 32767;
 
 HeroStats mean_party_stats() {
     const int count = max_int(count_party_heroes(active_slots), 1);
@@ -39,7 +34,7 @@ int strength_of(const AttackData& attack, const HeroStats& source) {
     case BaseStat::Magic: return source.current[Stat::Magic];
     case BaseStat::Hp: return source.current[Stat::Hp];
     case BaseStat::LostHp: return saturating_sub(source.maximum[Stat::Hp], source.current[Stat::Hp]);
-    case BaseStat::Random: return random_below(random_strength_limit);
+    case BaseStat::Random: return random_strength();
     case BaseStat::Hundred: return 100;
     default: return 0;  // only a battle keeps count of damage
     }
@@ -55,10 +50,8 @@ int defence_of(const AttackData& attack, const HeroStats& source) {
 
 int damage_of(const AttackData& attack, const HeroStats& source, int spread) {
     int damage = weighed_damage(attack.damage_math, strength_of(attack, source), defence_of(attack, source));
-    damage = with_extra_percent(damage, attack.extra_damage_percent);
-    if (!attack.no_random_variation) damage = varied_damage(damage);
-    // By one more than the number of targets: games are balanced on that too.
-    if (attack.divides_damage) damage = round_int(damage / (spread + 1.0));
+    // One share more than there are targets: games are balanced on that too.
+    damage = modified_damage(damage, attack, spread + 1);
     if (!attack.allows_zero_damage) damage = max_int(damage, 1);
     return attack.cures ? saturate(-std::abs(std::int64_t{damage})) : damage;
 }
@@ -67,7 +60,7 @@ void take_damage(HeroStats& stats, Stat stat, const AttackData& attack, int dama
     int& current = stats.current[stat];
     damage = percent_amount_damage(attack, current, stats.maximum[stat]).value_or(damage);
     damage = percent_setting_damage(attack, current, stats.maximum[stat]).value_or(damage);
-    current = saturating_sub(current, clamp_int(damage, least_damage, most_damage));
+    current = saturating_sub(current, nearest_word(damage));
 }
 
 // HP and MP may pass their maximum; another stat takes its maximum along.
@@ -135,9 +128,8 @@ void menu_attack_effect(std::optional<int> attacker, int target, const AttackDat
 
     const int damage = damage_of(attack, attacker ? heroes[*attacker].stats : mean_party_stats(), spread);
     HeroStats& stats = heroes[target].stats;
-    Stat stat = attack.target_stat;
-    if (attack.resets_stat_first) stats.current[stat] = stats.maximum[stat];
-    if (attack.hits_mp_instead_of_hp && stat == Stat::Hp) stat = Stat::Mp;
+    if (attack.resets_stat_first) stats.current[attack.target_stat] = stats.maximum[attack.target_stat];
+    const Stat stat = stat_hit_by(attack);
     take_damage(stats, stat, attack, damage);
     settle_stat(stats, stat, attack);
     if (attacker) settle_stat(heroes[*attacker].stats, stat, attack);

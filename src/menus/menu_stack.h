@@ -21,7 +21,7 @@ constexpr int most_open_menus = 1000;
 inline std::vector<MenuDefinition> open_menus;
 inline std::vector<MenuCursor> open_menu_states;
 
-// The slot of the top menu, -1 when none is open.
+// A slot of the stack, or -1 while that is empty.
 inline int top_menu() {
     return size_of(open_menus) - 1;
 }

@@ -53,10 +53,6 @@ void print_boxed(std::string_view text, int centre_x, int centre_y, LabelBox box
     print_centred(text, centre_x, centre_y - 5, colour);
 }
 
-int width_of(std::string_view text) {
-    return glyph_size * size_of(text);
-}
-
 std::string padded_to(std::string text, int length) {
     if (size_of(text) < length) text.resize(length, ' ');
     return text;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/graphics/ui_colors.h"
+#include "gamedata/widgets.h"
 #include "world/party.h"
 
 namespace mirabolt {
@@ -36,9 +37,6 @@ struct LabelBox {
 };
 void print_boxed(std::string_view text, int centre_x, int centre_y, LabelBox box,
                  int colour = ui_colors[Ui::Text]);
-
-// In pixels.
-int width_of(std::string_view text);
 
 // With blanks added up to that length. A longer text stays whole.
 std::string padded_to(std::string text, int length);

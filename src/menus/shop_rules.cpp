@@ -10,8 +10,6 @@
 namespace mirabolt {
 namespace {
 
-static_assert(stock_counters_per_shop == shop_stuff_count);
-
 std::vector<ShopStuff> stuff_in_use(int shop, const ShopDef& definition) {
     const ShopStuffTable table = load_shop_stuff(shop);
     return {table.begin(), table.begin() + definition.stuff_count};

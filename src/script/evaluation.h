@@ -27,7 +27,7 @@ void pop_args_return_zero(ScriptInstance& self);
 // Leaves that many enclosing do blocks, and finishes the last of them.
 void unwind_flow_levels(ScriptInstance& self, int blocks);
 
-// Reports the error; all scripts stop at the next turn of the state machine.
+// Reports the error and leaves the script in the state Error, which brings every script down.
 void fail_script(ScriptInstance& self, std::string_view message);
 
 // How many cells a statement has on the stack in the state Next, and while an argument is being evaluated.

@@ -18,7 +18,7 @@ int SliceAnchorY(const Slice& slice);
 int SliceEdgeOffsetX(const Slice& slice, SliceEdge edge);
 int SliceEdgeOffsetY(const Slice& slice, SliceEdge edge);
 
-// With its descendants: parents under their children, earlier children under later ones.
+// With its descendants: a child covers its parent and its elder siblings.
 void DrawSlice(Slice* slice, Page page);
 
 // A slice positioned against the screen stays where it was last drawn.

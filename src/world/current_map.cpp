@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/graphics/screen_records.h"
+#include "gamedata/backdrops.h"
 #include "gamedata/general.h"
 #include "gamedata/lumps.h"
 #include "world/encounters.h"
@@ -114,7 +114,7 @@ bool backdrop_shown() {
 void load_backdrop_page() {
     if (!backdrop_shown()) return;
     const Gen word = gen[Gen::TextBoxBackdrop] != 0 ? Gen::TextBoxBackdrop : Gen::ScriptBackdrop;
-    loadpage(game_lump_path("mxs"), saturating_sub(gen[word], 1), Page::Backdrop);
+    load_backdrop(saturating_sub(gen[word], 1), Page::Backdrop);
 }
 
 }  // namespace mirabolt

@@ -10,7 +10,7 @@
 
 namespace mirabolt {
 
-// Anything else in braces stays as written. A `limit` of 1 or more cuts the result to that length.
+// Anything else in braces is left alone. A `limit` of 1 or more cuts the result to that length.
 std::string expand_embed_codes(std::string_view text, int limit = 0);
 
 }  // namespace mirabolt

@@ -71,7 +71,7 @@ void wield(PartySlot& hero, const ItemDef& weapon) {
 
 ElementBits hero_equip_elements(int slot) {
     const PartySlot& hero = heroes[slot];
-    ElementBits elements{static_cast<std::uint32_t>(join_words(hero.hbits[0], hero.hbits[1]))};
+    ElementBits elements = ElementBits::from_words(hero.hbits[0], hero.hbits[1]);
     for (const std::optional<int>& item : hero.eqstuff) {
         if (item) elements |= loaditemdata(*item).elements;
     }

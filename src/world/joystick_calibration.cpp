@@ -8,6 +8,7 @@
 #include "engine/input/keyboard.h"
 #include "gamedata/boxes.h"
 #include "gamedata/general.h"
+#include "gamedata/widgets.h"
 #include "world/joystick.h"
 
 namespace mirabolt {
@@ -38,8 +39,8 @@ int threshold_between(int pushed, int centre) {
     return round_int(pushed + 0.33 * (centre - pushed));
 }
 
-void print_centred(std::string_view text, int y, int colour) {
-    print_text_outlined(text, 160 - 4 * size_of(text), y, colour, drawing_page);
+void print_line(std::string_view text, int y, int colour) {
+    print_text_outlined(text, centered_text_x(text, 160), y, colour, drawing_page);
 }
 
 class Calibration {
@@ -70,8 +71,8 @@ public:
                                 ui_colors[Ui::Description], drawing_page);
         }
         print_text_outlined("Calibrate Joystick", 88, 8, ui_colors[Ui::Text], drawing_page);
-        print_centred(prompt.message, 174, blinking(Ui::Selected, blink_));
-        print_centred(fmt::format("X={} Y={}", reading.x, reading.y), 184, blinking(Ui::Selected, blink_));
+        print_line(prompt.message, 174, blinking(Ui::Selected, blink_));
+        print_line(fmt::format("X={} Y={}", reading.x, reading.y), 184, blinking(Ui::Selected, blink_));
     }
 
 private:

@@ -15,10 +15,6 @@ namespace {
 constexpr int wander_chance = 25;
 constexpr int wander_chance_near_leader = 5;
 
-bool chance_of(int percent) {
-    return random_below(100) < percent;
-}
-
 Direction random_direction() {
     return static_cast<Direction>(random_below(direction_count));
 }

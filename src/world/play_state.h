@@ -25,7 +25,7 @@ inline std::optional<int> pending_npc_use;  // an NPC instance
 // Served later in the same tick.
 inline std::optional<int> pending_load_slot;
 
-// Makes the leader's arrival events run once without a step.
+// The leader counts as having just arrived on its tile, though it has not moved.
 inline bool force_step_check = false;
 
 // The next frame is filled with the map's harm colour.

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "gamedata/shops.h"
+
 namespace mirabolt {
 
 // One counter of a shop. It stays unset until the shop is first entered.
@@ -25,9 +27,8 @@ struct StockCounter {
 };
 
 constexpr int stocked_shop_count = 100;
-constexpr int stock_counters_per_shop = 50;
 
-using ShopStock = std::array<StockCounter, stock_counters_per_shop>;
+using ShopStock = std::array<StockCounter, shop_stuff_count>;
 
 // Shops from `stocked_shop_count` on have no lasting counters.
 inline std::array<ShopStock, stocked_shop_count> shop_stock;

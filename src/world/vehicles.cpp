@@ -207,11 +207,15 @@ VehicleRequest update_vehicle() {
     return request;
 }
 
+void run_vehicle_event(BoxOrScript event, std::string_view description) {
+    if (const auto script = event.script()) start_event_script(*script, description);
+    if (const int box = event.text_box(); box > 0) show_textbox(box);
+}
+
 void dismount_vehicle() {
     if (!veh.riding) return;
     step_off_if_asked();
-    if (const auto script = veh.on_dismount.script()) start_event_script(*script, "dismount");
-    if (const int box = veh.on_dismount.text_box(); box > 0) show_textbox(box);
+    run_vehicle_event(veh.on_dismount, "dismount");
     end_ride();
     place_party(leader_position());
 }

@@ -1,6 +1,8 @@
 // Riding a vehicle: getting on, rising, the buttons during the ride, landing and getting off.
 #pragma once
 
+#include <string_view>
+
 #include "gamedata/vehicles.h"
 #include "world/movement.h"
 
@@ -8,7 +10,7 @@ namespace mirabolt {
 
 inline VehicleState veh;
 
-// Where the party walks to when it leaves the vehicle by the tile ahead, in pixels.
+// The goal of `RideStage::WalkingOff`, in pixels.
 inline int dismount_target_x = 0;
 inline int dismount_target_y = 0;
 
@@ -30,6 +32,9 @@ struct VehicleRequest {
 
 // One tick of the ride.
 [[nodiscard]] VehicleRequest update_vehicle();
+
+// Starts the script, or shows the box, that a vehicle names. `description` is the script's event.
+void run_vehicle_event(BoxOrScript event, std::string_view description);
 
 // Gets off at once, wherever that is. Does nothing on foot.
 void dismount_vehicle();

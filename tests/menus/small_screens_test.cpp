@@ -1,12 +1,12 @@
 #include <vector>
 
-#include "engine/graphics/text_drawing.h"
 #include "engine/graphics/ui_colors.h"
 #include "gamedata/general.h"
 #include "gamedata/palettes.h"
 #include "gamedata/widgets.h"
 #include "menus/screens.h"
 #include "support/play_test.h"
+#include "support/shown_text.h"
 #include "world/hero_movement.h"
 #include "world/inventory.h"
 #include "world/map_entry.h"
@@ -19,18 +19,6 @@ namespace mirabolt {
 namespace {
 
 constexpr int nobody = -1;
-
-// Whether the last frame shown has that outlined text there, in that colour.
-bool shows(std::string_view text, int x, int y, Ui colour = Ui::Text) {
-    constexpr int blank = 254;
-    clear_page_rows(Page::Scratch, blank);
-    print_text_outlined(text, x, y, ui_colors[colour], Page::Scratch);
-    const PagePixels& wanted = page_pixels(Page::Scratch);
-    for (int i = 0; i < size_of(wanted); ++i) {
-        if (wanted[i] == ui_colors[colour] && backend.picture[i] != wanted[i]) return false;
-    }
-    return true;
-}
 
 bool shows_centred(std::string_view text, int centre, int y) {
     return shows(text, centre - 4 * size_of(text), y);

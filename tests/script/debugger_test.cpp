@@ -3,7 +3,6 @@
 #include <random>
 
 #include "engine/graphics/display.h"
-#include "engine/graphics/text_drawing.h"
 #include "engine/graphics/ui_colors.h"
 #include "engine/input/frame_timer.h"
 #include "engine/input/keyboard.h"
@@ -13,6 +12,7 @@
 #include "script/variables.h"
 #include "support/playthrough.h"
 #include "support/script_test.h"
+#include "support/shown_text.h"
 
 namespace mirabolt {
 namespace {
@@ -57,12 +57,6 @@ protected:
             stops.push_back(describe_statement());
         }
         return stops;
-    }
-
-    static bool shows(std::string_view text, int x, int y, Ui colour = Ui::Text) {
-        page_pixels(Page::Scratch) = backend.picture;
-        print_text_outlined(text, x, y, ui_colors[colour], Page::Scratch);
-        return page_pixels(Page::Scratch) == backend.picture;
     }
 };
 

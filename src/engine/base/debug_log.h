@@ -1,4 +1,4 @@
-// The debug log, "g_debug.txt" in the current folder: where every problem that does not stop the
+// The debug log, a text file in the current folder, to which every problem that does not stop the
 // program is reported. Main thread only.
 #pragma once
 

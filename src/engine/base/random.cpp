@@ -29,4 +29,8 @@ int spread_random(int base, int percent) {
     return saturate(std::int64_t{base} - reach + floor_int(random_fraction() * 2 * reach));
 }
 
+bool chance_of(int percent) {
+    return random_below(100) < percent;
+}
+
 }  // namespace mirabolt

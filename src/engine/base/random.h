@@ -13,6 +13,9 @@ double random_fraction();
 // floor(random_fraction() * count): 0..count-1, and 0 for a count of 0.
 int random_below(int count);
 
+// True that many times in a hundred.
+bool chance_of(int percent);
+
 // `base`, give or take `percent` of it: (100, 10) gives 90..109.
 int spread_random(int base, int percent);
 

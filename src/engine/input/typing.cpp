@@ -32,6 +32,10 @@ constexpr auto key_char_table = build_key_char_table();
 
 }  // namespace
 
+bool shift_down() {
+    return key_down(Key::LeftShift) || key_down(Key::RightShift);
+}
+
 std::optional<char> typed_character(bool shift) {
     for (int scancode = 0; scancode < size_of(key_char_table); ++scancode) {
         const char character = shift ? key_char_table[scancode].shifted : key_char_table[scancode].plain;
@@ -44,7 +48,7 @@ bool type_into_string(std::string& text, int max_length) {
     const std::string before = text;
     if (key_pressed(Key::Backspace) && !text.empty()) text.pop_back();
     if (size_of(text) < max_length) {
-        const bool shift = key_down(Key::LeftShift) || key_down(Key::RightShift);
+        const bool shift = shift_down();
         if (const auto character = key_pressed(Key::Space) ? ' ' : typed_character(shift)) text += *character;
     }
     return text != before;

@@ -6,6 +6,9 @@
 
 namespace mirabolt {
 
+// Either of the two.
+bool shift_down();
+
 // The character of the lowest key pressed in this frame. Space is not among them.
 std::optional<char> typed_character(bool shift);
 

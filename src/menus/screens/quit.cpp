@@ -8,6 +8,7 @@
 #include "menus/screen_parts.h"
 #include "menus/screens.h"
 #include "world/controls.h"
+#include "world/npcs.h"
 #include "world/play_state.h"
 #include "world/walkabouts.h"
 
@@ -22,7 +23,7 @@ constexpr int answer_given = 50;
 class QuitScreen {
 public:
     ScreenStep handle_input() {
-        hero_frame[0] = (floor_mod(hero_frame[0], walk_frame_count) + 1) % walk_frame_count;
+        advance_walk_frame(hero_frame[0]);
         if (control_pressed(Control::Menu)) {
             offset_ = 0;  // no, however far the leader has walked
             return ScreenStep::LeaveQuietly;
