@@ -7,6 +7,7 @@
 #include "engine/base/records.h"
 #include "engine/base/run_folders.h"
 #include "engine/graphics/ui_colors.h"
+#include "gamebuilder/old_formats.h"
 #include "gamedata/general.h"
 #include "gamedata/menu_records.h"
 #include "gamedata/names.h"
@@ -25,36 +26,9 @@ Bytes dump(const Words& values) {
     return array_dump_bytes(values, 2 * size_of(values));
 }
 
-// Each record of the lump cut down to its old size.
-Bytes shrunk(const Bytes& lump, int size, int old_size) {
-    Bytes bytes;
-    for (auto record = lump.begin(); record != lump.end(); record += size) {
-        bytes.insert(bytes.end(), record, record + old_size);
-    }
-    return bytes;
-}
-
 class UpgradeTest : public GameTest {
 protected:
-    // Takes from the game all that was added to the format since that version.
-    void make_old(int version) {
-        game.general.format_version = version;
-        game.replace_lump(".say", shrunk(game.lump(".say"), 410, 400));
-        game.replace_lump(".map", shrunk(game.lump(".map"), 50, 40));
-        game.replace_lump(".stf", shrunk(game.lump(".stf"), 84, 64));
-        game.replace_lump(".mas", dump(Words(768, 1)));
-        if (version <= 4) {
-            Words palettes(800);
-            palettes[8 * 2 + 7] = 0x0102;
-            game.replace_lump(".pal", dump(palettes));
-        }
-        for (const char* name :
-             {"archinym.lmp", "binsize.bin", "fixbits.bin", "attack.bin", "songdata.bin", "sfxdata.bin",
-              "palettes.bin", "uicolors.bin", "menus.bin", "menuitem.bin"}) {
-            game.remove_lump(name);
-        }
-        game.general.words[81] = 0;
-    }
+    void make_old(int version) { gb::make_old(game, version); }
 
     void leave_undone(int fix) { game.replace_lump("fixbits.bin", words({0x0FFF & ~(1 << fix)})); }
 

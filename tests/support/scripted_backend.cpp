@@ -123,6 +123,7 @@ void gfx_idle() {}
 
 bool gfx_close_requested() {
     if (++internals.quit_checks > busy_check_limit) end_frame();
+    if (internals.quit_checks == backend.patience) backend.close_requested = true;
     return std::exchange(backend.close_requested, false);
 }
 

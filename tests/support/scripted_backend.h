@@ -26,6 +26,8 @@ struct ScriptedBackend {
     MouseReading mouse;
     std::array<std::optional<JoystickReading>, 2> joysticks;
     bool close_requested = false;
+    // A loop that looks for the quit request this often without sleeping finds that the window was closed.
+    std::optional<int> patience;
     bool has_sound_device = true;
     std::uint32_t seed = 1;
 
