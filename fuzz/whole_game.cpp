@@ -5,6 +5,7 @@
 
 #include "gamebuilder/old_formats.h"
 #include "gamebuilder/record.h"
+#include "gameloop/open_game.h"
 #include "harness/damage.h"
 #include "harness/playing.h"
 #include "harness/rich_game.h"
@@ -60,15 +61,17 @@ public:
         }
     }
 
-    std::string write_archive(Scratch& scratch) {
+    // A folder that the player does not take for a game would let the random keys loose in the file browser.
+    std::string write(Scratch& scratch, bool as_folder) {
         for (const std::string& name : missing_) lumps_.erase(name);
+        if (as_folder && lumps_.contains(prefix_lump)) return write_folder(scratch);
         return scratch.place("games/quest.rpg", gb::archive_of(lumps_));
     }
 
+private:
     // A lump that is both linked and missing is a link to nothing.
     std::string write_folder(Scratch& scratch) {
         const std::string folder = scratch.path("games/quest");
-        for (const std::string& name : missing_) lumps_.erase(name);
         for (const std::string& name : linked_) {
             if (const auto lump = lumps_.extract(name)) scratch.place("outside/" + name, lump.mapped());
         }
@@ -83,7 +86,6 @@ public:
         return folder;
     }
 
-private:
     // Lumps of records and settings come up more often than those of pictures.
     std::string chosen_lump(int number) const {
         static constexpr std::array busiest = {".gen", ".dt0", ".dt1",       ".dt6", ".dt6", ".itm",
@@ -117,8 +119,7 @@ void try_input(ByteView input) {
     for (const Step& step : std::span(steps).subspan(1)) game.take(step);
 
     Scratch scratch;
-    const bool is_folder = steps.front()[2] % 2 != 0;
-    play(scratch, is_folder ? game.write_folder(scratch) : game.write_archive(scratch), steps.front(),
+    play(scratch, game.write(scratch, steps.front()[2] % 2 != 0), steps.front(),
          frames);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/debug_log.h"
 #include "engine/base/file.h"
 #include "engine/graphics/pages.h"
+#include "gameloop/choose_game.h"
 #include "gameloop/player.h"
 #include "slices/slice_tree.h"
 #include "support/random_keys.h"
@@ -21,6 +22,8 @@ constexpr std::int64_t largest_temp_folder = 4 * largest_whole_file;
 }  // namespace
 
 void play(const Scratch& scratch, const std::string& game, const Step& step, int frames) {
+    require(find_game_among(std::array{game}).has_value(), "the keys would be let loose in the file browser");
+
     RandomKeys keys(dword_at(step, 4), static_cast<RandomKeys::Style>(step[4] % RandomKeys::style_count));
     backend.patience = looks_at_window;
     backend.on_frame_end = [&] {

@@ -19,6 +19,11 @@ void write_seeds(const std::string& folder) {
 
 }  // namespace
 
+// Using memory again sooner saves page faults.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=32:allocator_release_to_os_interval_ms=-1:malloc_context_size=10";
+}
+
 extern "C" int LLVMFuzzerInitialize(const int* count, char*** arguments) {
     mirabolt::wire_hooks();
     if (*count == 3 && std::string_view((*arguments)[1]) == "--write-seeds") {
