@@ -10,6 +10,7 @@
 #include "harness/playing.h"
 #include "harness/rich_game.h"
 #include "harness/target.h"
+#include "sample/sample_game.h"
 
 namespace mirabolt::fuzz {
 namespace {
@@ -22,15 +23,32 @@ constexpr std::array working_names = {"dt1.tmp",      "for.tmp",      "playing.t
                                       "map0_l.tmp",   "map0_t.tmp",   "map1_n.tmp",   "map1_p.tmp",
                                       "state1_l.tmp", "state1_t.tmp", "filelist.tmp", "song1.zum-c.bmd"};
 
+// The sample game's own opening would take up all the frames, so it is given some that go straight in.
+gb::Lumps sample_game() {
+    using namespace gb::script;
+    gb::Game game = sample::make_game();
+    game.general.bits.set(gb::GameBit::SkipTitle);
+    for (int opening = 0; opening < opening_count(); ++opening) {
+        const int n = opening / 4;
+        const Expr scenes[] = {cmd("fight formation", n % game.formations.size()),
+                               cmd("use shop", n % game.shops.size()), cmd("use NPC", n), cmd("use door", 0)};
+        game.scripts[opening_script(opening)].body = {cmd("add hero", 1), scenes[opening % 4]};
+    }
+    game.prefix = "game";
+    return game.lumps();
+}
+
 // Half of them are of the current format.
 std::vector<gb::Lumps> make_sound_games() {
     const gb::Game rich = rich_game();
-    std::vector<gb::Lumps> games(8, rich.lumps());
+    std::vector<gb::Lumps> games(6, rich.lumps());
+    games.insert(games.end(), 2, sample_game());
     for (int version = 0; version <= 7; ++version) {
         gb::Game old = rich;
         gb::make_old(old, version);
         old.replace_lump(".sng", gb::text_bytes("Tune,\"Old, old tune\"\r\nThird\r\n"));
-        if (version % 2 != 0) old.replace_lump("archinym.lmp", gb::text_bytes("game\r\n"));
+        // Without the lump that names the prefix, the game's own name is taken for it.
+        if (version % 2 != 0) old.replace_lump(prefix_lump, gb::text_bytes("game\r\n"));
         if (version % 2 == 0) old.prefix = "quest";
         games.push_back(old.lumps());
     }
@@ -119,8 +137,7 @@ void try_input(ByteView input) {
     for (const Step& step : std::span(steps).subspan(1)) game.take(step);
 
     Scratch scratch;
-    play(scratch, game.write(scratch, steps.front()[2] % 2 != 0), steps.front(),
-         frames);
+    play(scratch, game.write(scratch, steps.front()[2] % 2 != 0), steps.front(), frames);
 }
 
 Step likely_step(Dice& dice) {

@@ -74,7 +74,7 @@ void get_caption(Call& call, MenuItemPlace place) {
 
 void set_caption(Call& call, MenuItemPlace place) {
     if (const ScriptString* string = check_string_arg(call, 1)) {
-        place.item().caption = string->text;
+        place.item().caption = string->text.substr(0, longest_script_caption);
         place.state().changed = true;
     }
 }

@@ -57,7 +57,7 @@ std::string stand_in_caption(const MenuItemDefinition& item, bool edit_mode) {
 std::string menu_item_caption(const MenuItemDefinition& item, const MenuDefinition& menu) {
     std::string caption = item.caption.empty() ? stand_in_caption(item, menu.edit_mode) : item.caption;
     if (menu.edit_mode && trim_blanks(caption).empty()) caption = "[BLANK]";
-    caption = expand_embed_codes(caption);
+    caption = expand_embed_codes(caption, longest_script_caption);
 
     if (menu.max_chars <= 0 || size_of(caption) <= menu.max_chars) return caption;
     const int first = menu.text_align == MenuAlign::End ? size_of(caption) - menu.max_chars : 0;

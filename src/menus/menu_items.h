@@ -9,6 +9,9 @@
 
 namespace mirabolt {
 
+// Scripts can make far longer strings, but every caption of every open menu is worked out in each tick.
+constexpr int longest_script_caption = 1000;
+
 // As the player reads it: with a stand-in for an empty caption, embed codes expanded, and cut to fit.
 std::string menu_item_caption(const MenuItemDefinition& item, const MenuDefinition& menu);
 

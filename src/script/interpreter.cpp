@@ -1,10 +1,10 @@
 #include "script/interpreter.h"
 
+#include "engine/input/quit_watch.h"
 #include "script/debugger.h"
 #include "script/errors.h"
 #include "script/evaluation.h"
 #include "script/math.h"
-#include "script/quit_watch.h"
 
 namespace mirabolt {
 namespace {
@@ -16,7 +16,7 @@ std::span<const int> pop_command_args(int count) {
 
 // The command may load other scripts in place of this one's code, so only the instance is used after it.
 void execute_command(ScriptInstance& self, const ScriptStatement& command) {
-    script_quit_watch.count_command();
+    quit_watch.count_command();
     const CommandOutcome outcome = run_command_hook(command.value, pop_command_args(command.argc));
     if (self.state != ScriptState::Next) return;  // it stopped the scripts
 
@@ -72,7 +72,7 @@ void choose_argument(ScriptInstance& self, const ScriptStatement& statement) {
 }
 
 void decide(ScriptInstance& self) {
-    script_quit_watch.count_statement();
+    quit_watch.count_statement();
     if (debugger_watches_statements()) [[unlikely]] {
         debugger_gate(DebugEvent::Statement);
         if (!any_script_running()) return;

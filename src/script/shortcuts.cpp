@@ -1,8 +1,8 @@
 #include "script/shortcuts.h"
 
+#include "engine/input/quit_watch.h"
 #include "script/instances.h"
 #include "script/math.h"
-#include "script/quit_watch.h"
 #include "script/variables.h"
 
 namespace mirabolt {
@@ -45,11 +45,11 @@ int run_shortcut(Shortcuts& shortcuts, int pos, ScriptInstance& instance) {
         case Opcode::ForStep:
             cell(now.to) = script_add(cell(now.to), b);
             jump_if(!for_loop_is_over(cell(now.to), a, b));
-            script_quit_watch.count_statement();
+            quit_watch.count_statement();
             break;
         case Opcode::JumpBack:
             jump_if(true);
-            script_quit_watch.count_statement();
+            quit_watch.count_statement();
             break;
         case Opcode::Finish: return a;
         }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/debug_log.h"
+#include "engine/input/quit_watch.h"
 #include "slices/slice_routines.h"
 #include "slices/slice_tree.h"
 #include "slices/slice_walk.h"
@@ -123,6 +124,7 @@ void DrawSlice(Slice* slice, Page page) {
     if (slice == nullptr) return;
     walk_slices(*slice, [page](Slice& visited) {
         if (!visited.visible) return false;
+        quit_watch.count_slice();
         place(visited);
         routines_of(visited).draw(visited, page);
         return true;

@@ -19,22 +19,25 @@ std::optional<int> code_number(std::string_view argument) {
     return number > 0 || is_written_zero ? std::optional(number) : std::nullopt;
 }
 
-std::string name_in_slot(std::optional<int> slot) {
-    return slot && heroes[*slot].occupied() ? heroes[*slot].name : "";
+std::string name_in_slot(std::optional<int> slot, std::size_t longest) {
+    return slot && heroes[*slot].occupied() ? heroes[*slot].name.substr(0, longest) : "";
 }
 
 // `code` is what stands between the braces. Nothing when it is no code.
-std::optional<std::string> text_of_code(std::string_view code) {
+std::optional<std::string> text_of_code(std::string_view code, std::size_t longest) {
     const std::optional<int> argument = code_number(code.substr(1));
     if (!argument) return std::nullopt;
     const int number = *argument;
 
     switch (to_upper(code.substr(0, 1)).front()) {
-    case 'H': return name_in_slot(find_party_hero(number));
-    case 'P': return number < last_party_slot ? name_in_slot(number) : "";  // the last slot is out of reach
-    case 'C': return name_in_slot(party_slot_of_rank(number));
+    case 'H': return name_in_slot(find_party_hero(number), longest);
+    case 'P':
+        return number < last_party_slot ? name_in_slot(number, longest) : "";  // the last is out of reach
+    case 'C': return name_in_slot(party_slot_of_rank(number), longest);
     case 'V': return is_index_of(globals, number) ? int_text_plain(globals[number]) : "";
-    case 'S': return check_string_arg(number, "${S#} text box insert") ? string_registers[number].text : "";
+    case 'S':
+        if (!check_string_arg(number, "${S#} text box insert")) return "";
+        return string_registers[number].text.substr(0, longest);
     default: return std::nullopt;
     }
 }
@@ -53,7 +56,8 @@ std::string expand_embed_codes(std::string_view text, int limit) {
         const std::size_t end = text.find('}', letter + 1);
         if (end == std::string_view::npos) break;
 
-        const std::optional<std::string> replacement = text_of_code(text.substr(letter, end - letter));
+        const std::optional<std::string> replacement =
+            text_of_code(text.substr(letter, end - letter), longest);
         result += text.substr(0, replacement ? start : end + 1);
         result += replacement.value_or("");
         text.remove_prefix(end + 1);

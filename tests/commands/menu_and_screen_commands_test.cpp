@@ -109,6 +109,16 @@ TEST_F(MenuCommandsTest, FindsAndSelectsItems) {
     EXPECT_EQ(debug_log_text(), "");
 }
 
+TEST_F(MenuCommandsTest, ACaptionStaysShortWhateverItIsGivenOrEmbeds) {
+    start_game();
+    const int item = item_at(handle(cmd("open menu", list)), 0);
+    string_registers[0].text = "${S1}" + std::string(100'000, 'a');
+    string_registers[1].text = std::string(100'000, 'b');
+    run({cmd("set menu item caption", item, 0), cmd("get menu item caption", item, 2)});
+    EXPECT_LT(captions().size(), 1100U);
+    EXPECT_EQ(string_registers[2].text, std::string(1000, 'b'));
+}
+
 TEST_F(MenuCommandsTest, AnAddedItemIsShownLastAndStaysThere) {
     start_game();
     const int menu = handle(cmd("open menu", list));

@@ -109,6 +109,17 @@ TEST_F(Audio, MidiSongsAndOthersKeepSeparateVolumes) {
     EXPECT_FALSE(file_exists("temp/game.12-4.bmd"));
 }
 
+TEST_F(Audio, ConvertedSongsDoNotFillTheDisk) {
+    for (int song = 100; song < 200; ++song) {
+        const std::string name = "song" + std::to_string(song) + ".zum";
+        write_text(name, "CBMF");
+        song_play(name);
+    }
+    song_play("song100.zum");
+    EXPECT_EQ(backend.songs.size(), 101U);
+    EXPECT_EQ(list_folder("temp", "*.bmd", EntryKind::File).size(), 32U);
+}
+
 TEST_F(Audio, ANinthEffectTakesAnIdleSlotOrIsRefused) {
     for (int effect = 0; effect < 8; ++effect) sfx_play(effect, effect != 5);
     sfx_play(0);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/base/debug_log.h"
 #include "engine/base/file_system.h"
@@ -30,6 +31,20 @@ TEST_F(Files, OnlyRegularFilesOpen) {
     EXPECT_TRUE(file_writable("new"));
     EXPECT_TRUE(file_exists("new"));
     EXPECT_EQ(debug_log_text(), "");
+}
+
+TEST_F(Files, ALinkIsReadButNeverWrittenThrough) {
+    write_text("private", "mine");
+    ASSERT_EQ(::symlink("../private", "temp/lump"), 0);
+    ASSERT_EQ(::symlink("../planted", "temp/screenshot"), 0);
+    EXPECT_EQ(text_of("temp/lump"), "mine");
+
+    for (const File::Mode mode : {File::Mode::Update, File::Mode::Rewrite, File::Mode::Append}) {
+        for (const char* link : {"temp/lump", "temp/screenshot"}) EXPECT_FALSE(File(link, mode)) << link;
+    }
+    EXPECT_TRUE(replace_file("temp/lump", as_bytes("upgraded")));
+    EXPECT_EQ(text_of("private"), "mine");
+    EXPECT_FALSE(file_exists("planted"));
 }
 
 TEST_F(Files, ListingsIgnoreCase) {

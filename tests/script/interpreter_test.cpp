@@ -5,9 +5,9 @@
 
 #include "engine/base/ending.h"
 #include "engine/base/random.h"
+#include "engine/input/quit_watch.h"
 #include "script/cache.h"
 #include "script/debugger.h"
-#include "script/quit_watch.h"
 #include "script/variables.h"
 #include "support/script_test.h"
 
@@ -226,7 +226,7 @@ TEST_F(InterpreterTest, TheWindowClosesOnAScriptThatNeverWaits) {
 }
 
 TEST_F(InterpreterTest, TheWindowClosesSoonOnALoopOfSlowCommands) {
-    script_quit_watch = {};
+    quit_watch = {};
     int runs = 0;
     action = [&] {
         backend.now_ms += 50;

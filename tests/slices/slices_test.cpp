@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/base/ending.h"
 #include "engine/graphics/primitives.h"
 #include "gamedata/lumps.h"
 #include "slices/slice_file.h"
@@ -177,6 +178,12 @@ TEST_F(SliceTest, SurvivesAnyDepthAndCircularAttachment) {
     RefreshSliceScreenPos(bottom);
     DeleteSlice(top);
     EXPECT_EQ(slices_in_use(), 6);
+}
+
+TEST_F(SliceTest, TheWindowClosesWhileAVastTreeIsDrawn) {
+    for (int count = 0; count < 5000; ++count) box(0, 0, 1, 1);
+    backend.close_requested = true;
+    EXPECT_THROW(draw(), ProgramExit);
 }
 
 TEST_F(SliceTest, AlignsAnchorsPadsAndFills) {

@@ -35,12 +35,21 @@ int mixer_volume_of(int volume) {
     return volume == 0 ? 0 : saturating_mul(saturating_add(volume, 1), mixer_units_per_step);
 }
 
+// A few bytes of ZUM can unroll into megabytes, so the oldest conversions make way for new ones.
+void keep_converted_song(const std::string& midi_path) {
+    constexpr int most_converted_songs = 32;
+    music.converted_songs.push_back(midi_path);
+    if (size_of(music.converted_songs) <= most_converted_songs) return;
+    delete_if_exists(music.converted_songs.front());
+    music.converted_songs.erase(music.converted_songs.begin());
+}
+
 std::string midi_file_for(const std::string& zum_path) {
     std::string midi_path =
         fmt::format("{}{}-{:x}.bmd", temp_folder, path_filename(zum_path), file_length(zum_path) & 0xFFF);
     if (!file_exists(midi_path)) {
         zum_to_midi(zum_path, midi_path);
-        music.converted_songs.push_back(midi_path);
+        keep_converted_song(midi_path);
     }
     return midi_path;
 }

@@ -34,8 +34,9 @@ OpenMode open_mode(File::Mode mode) {
 
 File::File(const std::string& path, Mode mode) {
     const OpenMode how = open_mode(mode);
+    const int links = mode == Mode::Read ? 0 : O_NOFOLLOW;
     // Without O_NONBLOCK, opening a named pipe would wait for a writer.
-    const int descriptor = ::open(path.c_str(), how.flags | O_CLOEXEC | O_NONBLOCK, 0666);
+    const int descriptor = ::open(path.c_str(), how.flags | links | O_CLOEXEC | O_NONBLOCK, 0666);
     if (descriptor < 0) return;
     struct stat info {};
     if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode)) {

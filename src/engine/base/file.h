@@ -13,6 +13,7 @@
 namespace mirabolt {
 
 // Only regular files open: a folder, pipe or device in a game can neither block nor flood a reader.
+// Nothing is written through a symbolic link, which could lead from a game's folder to anywhere.
 // A file that did not open tests false, reads as empty and fails every write.
 class File {
 public:

@@ -1,4 +1,4 @@
-// A script that never waits holds up the tick, but must not hold the window open.
+// A script that never waits, or a vast tree of slices, holds up the tick but must not hold the window open.
 #pragma once
 
 #include "engine/backend/clock.h"
@@ -16,6 +16,9 @@ public:
         spend(command_cost);
         if (++commands_ % commands_between_glances == 0 && clock_seconds() > next_look_) look();
     }
+
+    // So can drawing a slice.
+    void count_slice() { count_command(); }
 
 private:
     static constexpr int work_between_looks = 32768;
@@ -40,6 +43,6 @@ private:
     double next_look_ = 0;
 };
 
-inline QuitWatch script_quit_watch;
+inline QuitWatch quit_watch;
 
 }  // namespace mirabolt
