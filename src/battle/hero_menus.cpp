@@ -50,10 +50,6 @@ void back_to_actions(Battle& battle) {
 
 // Spells
 
-std::optional<int> level_spent_by(SpellListType type, int place) {
-    return type == SpellListType::CostsLevelMp ? std::optional(spell_level_at(place)) : std::nullopt;
-}
-
 std::string cost_caption(const Battle& battle, int hero, const AttackData& attack, std::optional<int> level) {
     if (level)
         return fmt::format("Level{}:  {}", int_text_spaced(*level + 1),

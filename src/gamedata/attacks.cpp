@@ -108,7 +108,7 @@ Bytes load_attack_dt6(int number) {
 
 Bytes load_attack_ext(int number) {
     const int size = stored_record_size(BinsizeId::AttackExtension);
-    return size > 0 ? read_record(lump_path("attack.bin"), number, size) : Bytes{};
+    return size > 0 ? read_record(sized_lump_path(BinsizeId::AttackExtension), number, size) : Bytes{};
 }
 
 AttackData unpack_attack_data(Bytes record) {
@@ -127,7 +127,8 @@ bool save_attack_data(const AttackData& attack, int number) {
     const Bytes record =
         pack_record(attack, describe, attack.stored, attack_dt6_record_size + extension_size);
     return write_record(game_lump_path("dt6"), number, ByteView(record).first(attack_dt6_record_size)) &&
-           write_record(lump_path("attack.bin"), number, ByteView(record).last(extension_size)) &&
+           write_record(sized_lump_path(BinsizeId::AttackExtension), number,
+                        ByteView(record).last(extension_size)) &&
            store_record_size(BinsizeId::AttackExtension, extension_size);
 }
 

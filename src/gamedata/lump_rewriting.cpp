@@ -46,7 +46,8 @@ LumpRecords attack_records() {
 }
 
 LumpRecords attack_extension_records() {
-    return {lump_path("attack.bin"), record_size(BinsizeId::AttackExtension), record_count(Gen::LastAttack)};
+    return {sized_lump_path(BinsizeId::AttackExtension), record_size(BinsizeId::AttackExtension),
+            record_count(Gen::LastAttack)};
 }
 
 LumpRecords formation_records() {
@@ -54,7 +55,8 @@ LumpRecords formation_records() {
 }
 
 LumpRecords text_box_records() {
-    return {game_lump_path("say"), record_size(BinsizeId::TextBoxes), record_count(Gen::LastTextBox)};
+    return {sized_lump_path(BinsizeId::TextBoxes), record_size(BinsizeId::TextBoxes),
+            record_count(Gen::LastTextBox)};
 }
 
 bool edit_records(const LumpRecords& records, const RecordEdit& edit) {

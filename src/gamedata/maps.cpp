@@ -81,8 +81,8 @@ void MapGeneralData::set_layer_tileset(int layer, std::optional<int> tileset) {
 }
 
 MapGeneralData load_map_general_record(int map) {
-    return unpack_record<MapGeneralData>(read_record(game_lump_path("map"), map, record_size(BinsizeId::Map)),
-                                         describe);
+    return unpack_record<MapGeneralData>(
+        read_record(sized_lump_path(BinsizeId::Map), map, record_size(BinsizeId::Map)), describe);
 }
 
 MapSize read_tile_map_size(const std::string& file) {

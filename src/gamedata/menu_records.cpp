@@ -131,7 +131,7 @@ Bytes pack_item_slot(const MenuItemSlots& items, int slot, int menu, int size) {
 }  // namespace
 
 MenuFiles menu_files() {
-    return {lump_path("menus.bin"), lump_path("menuitem.bin")};
+    return {sized_lump_path(BinsizeId::Menus), sized_lump_path(BinsizeId::MenuItems)};
 }
 
 void clear_menu_def(MenuDefinition& menu) {

@@ -116,13 +116,13 @@ std::string map_name(int map) {
 
 std::string song_name(int song, bool with_number) {
     if (song == -1) return "-none-";
-    const std::string name =
-        read_word_name(lump_path("songdata.bin"), song, record_size(BinsizeId::SongData), longest_audio_name);
+    const std::string name = read_word_name(sized_lump_path(BinsizeId::SongData), song,
+                                            record_size(BinsizeId::SongData), longest_audio_name);
     return with_number ? fmt::format("{} {}", song, name) : name;
 }
 
 std::string sfx_name(int sound) {
-    return read_word_name(lump_path("sfxdata.bin"), sound, record_size(BinsizeId::SfxData),
+    return read_word_name(sized_lump_path(BinsizeId::SfxData), sound, record_size(BinsizeId::SfxData),
                           longest_audio_name);
 }
 

@@ -10,7 +10,6 @@ namespace mirabolt {
 namespace {
 
 constexpr std::string_view palettes_lump = "palettes.bin";
-constexpr std::string_view ui_colors_lump = "uicolors.bin";
 constexpr int palettes_header_size = 4;
 constexpr int components_per_palette = 3 * palette_size;
 
@@ -57,7 +56,7 @@ void describe(RecordIo& io, UIColorSet& colours) {
 
 Bytes read_ui_colors_record(int palette) {
     const int size = record_size(BinsizeId::UiColors);
-    File file(lump_path(ui_colors_lump), File::Mode::Read);
+    File file(sized_lump_path(BinsizeId::UiColors), File::Mode::Read);
     return file.seek(std::int64_t{size} * palette) ? file.read_bytes(size) : Bytes{};
 }
 
@@ -135,7 +134,7 @@ bool SaveUIColors(const UIColorSet& colours, int palette) {
     }
     const Bytes record =
         pack_record(colours, describe, read_ui_colors_record(palette), record_size(BinsizeId::UiColors));
-    return write_record(lump_path(ui_colors_lump), palette, record);
+    return write_record(sized_lump_path(BinsizeId::UiColors), palette, record);
 }
 
 void use_builtin_palette() {

@@ -149,6 +149,21 @@ bool write_record(const std::string& path, int number, ByteView record) {
     return file.seek(std::int64_t{number} * size_of(record)) && file.write(record) && file.flush();
 }
 
+std::string sized_lump_path(BinsizeId id) {
+    switch (id) {
+    case BinsizeId::AttackExtension: return lump_path("attack.bin");
+    case BinsizeId::ShopStuff: return game_lump_path("stf");
+    case BinsizeId::SongData: return lump_path("songdata.bin");
+    case BinsizeId::SfxData: return lump_path("sfxdata.bin");
+    case BinsizeId::Map: return game_lump_path("map");
+    case BinsizeId::Menus: return lump_path("menus.bin");
+    case BinsizeId::MenuItems: return lump_path("menuitem.bin");
+    case BinsizeId::UiColors: return lump_path("uicolors.bin");
+    case BinsizeId::TextBoxes: return game_lump_path("say");
+    }
+    return {};
+}
+
 int record_size(BinsizeId id) {
     const int stored = stored_record_size(id);
     return stored > 0 ? stored : current_record_size(id);

@@ -154,6 +154,9 @@ constexpr int most_records = 32768;
 Bytes read_record(const std::string& path, int number, int size);
 bool write_record(const std::string& path, int number, ByteView record);
 
+// The lump whose records have that size.
+std::string sized_lump_path(BinsizeId id);
+
 // The stored size, or the current one where none is stored: never 0.
 int record_size(BinsizeId id);
 

@@ -54,7 +54,8 @@ ShopDef load_shop_def(int shop) {
 
 ShopStuffTable load_shop_stuff(int shop) {
     const int entry_size = record_size(BinsizeId::ShopStuff);
-    const Bytes record = read_record(game_lump_path("stf"), shop, shop_stuff_count * entry_size);
+    const Bytes record =
+        read_record(sized_lump_path(BinsizeId::ShopStuff), shop, shop_stuff_count * entry_size);
     ShopStuffTable table;
     auto entry = record.begin();
     for (ShopStuff& stuff : table) {

@@ -82,8 +82,9 @@ TextBox LoadTextBox(int number) {
         debug("LoadTextBox: invalid record: {}", number);
         return number != 0 ? LoadTextBox(0) : TextBox{};
     }
-    return unpack_record(read_record(game_lump_path("say"), number, record_size(BinsizeId::TextBoxes)),
-                         describe);
+    return unpack_record(
+        read_record(sized_lump_path(BinsizeId::TextBoxes), number, record_size(BinsizeId::TextBoxes)),
+        describe);
 }
 
 bool SaveTextBox(const TextBox& box, int number) {
@@ -91,7 +92,7 @@ bool SaveTextBox(const TextBox& box, int number) {
         debug("SaveTextBox: invalid record: {}", number);
         return false;
     }
-    return write_record(game_lump_path("say"), number,
+    return write_record(sized_lump_path(BinsizeId::TextBoxes), number,
                         pack_record(box, describe, box.stored, record_size(BinsizeId::TextBoxes)));
 }
 

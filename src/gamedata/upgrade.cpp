@@ -74,7 +74,7 @@ bool complete_record_sizes() {
 bool add_attack_extensions() {
     constexpr Range recycled_enemy_words{17, 52};
 
-    const std::string path = lump_path("attack.bin");
+    const std::string path = sized_lump_path(BinsizeId::AttackExtension);
     if (file_exists(path)) return true;
     rpgfix_log("Init extended attack data...");
     rpgfix_log("Re-init recycled enemy data...");
@@ -105,7 +105,7 @@ std::vector<std::string> read_old_song_names() {
 }
 
 bool add_song_names() {
-    const std::string path = lump_path("songdata.bin");
+    const std::string path = sized_lump_path(BinsizeId::SongData);
     if (file_exists(path)) return true;
     rpgfix_log("Upgrading Song Name format...");
     std::vector<std::string> names = read_old_song_names();
@@ -136,14 +136,8 @@ bool add_master_palettes() {
     return !palette || create_master_palettes_lump(*palette);
 }
 
-bool grow_older_records() {
-    return grow_record_size(lump_path("attack.bin"), BinsizeId::AttackExtension) &&
-           grow_record_size(game_lump_path("stf"), BinsizeId::ShopStuff) &&
-           grow_record_size(lump_path("songdata.bin"), BinsizeId::SongData) &&
-           grow_record_size(lump_path("sfxdata.bin"), BinsizeId::SfxData) &&
-           grow_record_size(game_lump_path("map"), BinsizeId::Map) &&
-           grow_record_size(menu_files().menus, BinsizeId::Menus) &&
-           grow_record_size(menu_files().items, BinsizeId::MenuItems);
+bool grow_records(std::initializer_list<BinsizeId> lumps) {
+    return std::ranges::all_of(lumps, [](BinsizeId id) { return grow_record_size(sized_lump_path(id), id); });
 }
 
 bool add_main_menu() {
@@ -154,14 +148,9 @@ bool add_main_menu() {
     return save_menu_def(menu, main_menu_record);
 }
 
-bool grow_newer_records() {
-    return grow_record_size(lump_path("uicolors.bin"), BinsizeId::UiColors) &&
-           grow_record_size(game_lump_path("say"), BinsizeId::TextBoxes);
-}
-
 bool add_ui_colours() {
     gen[Gen::LastMasterPalette] = max_int(gen[Gen::LastMasterPalette], 0);
-    const LumpRecords sets{lump_path("uicolors.bin"), record_size(BinsizeId::UiColors),
+    const LumpRecords sets{sized_lump_path(BinsizeId::UiColors), record_size(BinsizeId::UiColors),
                            record_count(Gen::LastMasterPalette)};
     const std::int64_t present = file_length(sets.path) / sets.size;
     if (present >= sets.count) return true;
@@ -175,9 +164,12 @@ bool add_ui_colours() {
 
 // Each step counts on those before it.
 bool run_steps(FontData& font) {
+    using enum BinsizeId;
     return upgrade_format_version(font) && add_archinym() && add_vehicles() && complete_record_sizes() &&
-           add_attack_extensions() && add_song_names() && add_master_palettes() && grow_older_records() &&
-           add_main_menu() && grow_newer_records() && add_ui_colours() && apply_missing_fixes();
+           add_attack_extensions() && add_song_names() && add_master_palettes() &&
+           grow_records({AttackExtension, ShopStuff, SongData, SfxData, Map, Menus, MenuItems}) &&
+           add_main_menu() && grow_records({UiColors, TextBoxes}) && add_ui_colours() &&
+           apply_missing_fixes();
 }
 
 }  // namespace

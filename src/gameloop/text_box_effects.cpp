@@ -94,8 +94,7 @@ void let_npc_turn_back() {
 }
 
 void end_conversation() {
-    refresh_hero_tags();
-    refresh_item_tags();
+    refresh_hero_and_item_tags();
     reload_party_walkabouts();
     update_npc_visibility();
     let_npc_turn_back();

@@ -21,8 +21,7 @@ namespace mirabolt {
 namespace {
 
 void refresh_tags_and_npcs() {
-    refresh_hero_tags();
-    refresh_item_tags();
+    refresh_hero_and_item_tags();
     update_npc_visibility();
 }
 

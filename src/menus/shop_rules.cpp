@@ -71,8 +71,7 @@ void OpenShop::buy(int entry) {
     } else if (const auto slot = find_empty_slot(active_slots)) {
         add_party_hero(stuff.id, *slot, stuff.hire_level);
     }
-    refresh_hero_tags();
-    refresh_item_tags();
+    refresh_hero_and_item_tags();
 }
 
 SaleTerms OpenShop::terms_for(int item, const ItemDef& definition) const {

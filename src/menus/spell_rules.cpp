@@ -30,7 +30,7 @@ std::vector<CastableList> castable_lists(int slot) {
 }
 
 SpellCost spell_cost(int slot, SpellListType type, int place, const AttackData& spell) {
-    if (type == SpellListType::CostsLevelMp) return {.level = spell_level_at(place)};
+    if (const auto level = level_spent_by(type, place)) return {.level = level};
     return {.mp = focused_mp_cost(spell.mp_cost, heroes[slot].stats.current[Stat::Focus])};
 }
 

@@ -132,8 +132,7 @@ void enter_map(MapEntry entry) {
     bring_in_party(entry);
 
     textbox_state.npc.reset();
-    refresh_hero_tags();
-    refresh_item_tags();
+    refresh_hero_and_item_tags();
     start_entry_script(entry);
     current_map.samemap = false;
 }

@@ -89,8 +89,7 @@ void use_npc(int instance, NpcUse use_npc_mode) {
         textbox_state.npc.reset();
     }
 
-    refresh_hero_tags();
-    refresh_item_tags();
+    refresh_hero_and_item_tags();
     // An NPC does not vanish while it speaks: closing the box brings this up to date.
     if (!textbox_state.id) update_npc_visibility();
 }

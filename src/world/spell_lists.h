@@ -13,6 +13,11 @@ constexpr int spell_level_at(int place) {
     return place / spells_per_level;
 }
 
+// Nothing for a list whose spells cost MP.
+constexpr std::optional<int> level_spent_by(SpellListType type, int place) {
+    return type == SpellListType::CostsLevelMp ? std::optional(spell_level_at(place)) : std::nullopt;
+}
+
 // The cursor's place on the cancel line, which joins the last row to the first.
 constexpr int cancel_spell_place = spells_per_list;
 

@@ -100,4 +100,9 @@ void refresh_item_tags() {
     }
 }
 
+void refresh_hero_and_item_tags() {
+    refresh_hero_tags();
+    refresh_item_tags();
+}
+
 }  // namespace mirabolt

@@ -30,5 +30,6 @@ void clear_tag_caches();
 // Whoever changes the party, the equipment or the inventory calls these afterwards.
 void refresh_hero_tags();
 void refresh_item_tags();
+void refresh_hero_and_item_tags();
 
 }  // namespace mirabolt

@@ -80,8 +80,7 @@ private:
         case ShopService::Map: minimap_screen(); break;
         case ShopService::Team:
             team_order_menu(TeamMenuMode::Team);
-            refresh_hero_tags();  // what is on offer may depend on them
-            refresh_item_tags();
+            refresh_hero_and_item_tags();  // what is on offer may depend on them
             break;
         }
         return ScreenStep::Stay;
