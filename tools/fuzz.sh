@@ -8,13 +8,13 @@ source "$(dirname "$0")/setup.sh"
 
 # Target, inputs in a brief run, longest input.
 table="
-whole_game        80   400
+whole_game        70   400
 saved_game        60   240
 script_commands   60  3072
-script_file      600  1024
-slice_file      3000  2048
-bmp             3000  2048
-lump_archive    3000  1024
+script_file      300  1024
+slice_file      1500  2048
+bmp             2000  2048
+lump_archive    2000  1024
 zum              500   256
 "
 

@@ -70,7 +70,7 @@ private:
             take_notes();
         } else {
             // On the title screen and the load menu, which would let go of everything by ending the program.
-            for (const Key key : {Key::Esc, Key::Alt, Key::Up, Key::Down}) backend.release(key);
+            for (const Key key : {Key::Esc, Key::Alt, Key::Left, Key::Right}) backend.release(key);
         }
         ++frame_;
     }
