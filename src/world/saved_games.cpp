@@ -127,7 +127,7 @@ void restore_places(const SavedGame& game) {
         trail_dir[trail_entry_of(hero)] = turned(place.direction, 0);
     }
     npcl = npc_instances_from_save(game.npcs, offset);
-    veh = game.veh;
+    resume_ride(game.veh);
 }
 
 // Only what play changes comes from the save: the rest follows the game, which may have been revised since.

@@ -189,6 +189,17 @@ void mount_vehicle(int vehicle, int npc) {
     set_tag(veh.riding_tag, true);
 }
 
+void resume_ride(const VehicleState& saved) {
+    veh = saved;
+    // A save does not hold the goal of a party that is walking off: it is the tile they are stepping onto.
+    const Direction direction = leader_direction();
+    const bool ahead = direction == Direction::Right || direction == Direction::Down;
+    const MapPoint goal =
+        corner_of(tile_at(move_in_direction(leader_position(), direction, ahead ? tile_size - 1 : 0)));
+    dismount_target_x = goal.x;
+    dismount_target_y = goal.y;
+}
+
 VehicleRequest update_vehicle() {
     // A stage that ends hands over to a later one within the same tick.
     VehicleRequest request;

@@ -24,6 +24,9 @@ bool party_is_aboard();
 // Does nothing where the vehicle cannot be mounted from the leader's tile.
 void mount_vehicle(int vehicle, int npc);
 
+// Takes up the ride of a saved game, once the party is in its place.
+void resume_ride(const VehicleState& saved);
+
 // What a tick of the ride asks the game to do: one of the two, or nothing.
 struct VehicleRequest {
     BoxOrScript box_or_script;

@@ -345,6 +345,17 @@ TEST_F(VehicleTest, AnAirshipRisesAndComesDownOnlyWhereItCan) {
     EXPECT_EQ(colour_at(5, 8), walkabout_colour);
 }
 
+TEST_F(VehicleTest, AGameSavedWhileWalkingOffEndsTheStepWhenLoaded) {
+    start_and_board({.speed = 4, .bits = {gb::VehicleBit::LeavesAhead, gb::VehicleBit::LandsAhead}});
+    play->press({Key::Enter, Key::F2});
+    ASSERT_TRUE(veh.stages.has(RideStage::WalkingOff));
+    ASSERT_TRUE(play->wait_until([] { return !veh.riding; }, 15));
+    dismount_target_x = dismount_target_y = 0;  // as in a fresh run
+    play->press(Key::F3);
+    EXPECT_TRUE(play->wait_until([] { return !veh.riding; }, 15));
+    EXPECT_EQ(leader_position(), (MapPoint{100, 140}));
+}
+
 TEST_F(VehicleTest, ItIsNotMountedFromTheWrongTile) {
     start_and_board({.mounts_from = gb::PassTest::B});
     EXPECT_FALSE(veh.riding);
