@@ -9,7 +9,6 @@
 namespace mirabolt {
 namespace {
 
-constexpr int bits_per_word = 16;
 constexpr int shortest_saved_lump_words = 500;
 constexpr int longest_lump_words = 32767;  // what the header can declare
 

@@ -44,7 +44,6 @@ enum class Section {
 };
 
 constexpr int section_present = 4444;
-constexpr int bits_per_word = 16;
 constexpr int saved_tag_words = 127;
 constexpr int first_global_count = 1025;
 constexpr int gold_text_words = 25;

@@ -34,7 +34,6 @@ public:
     std::int64_t size();
     std::int64_t position();
     bool seek(std::int64_t offset);
-    bool at_end() { return position() >= size(); }
 
     // Gives the number of bytes read; the rest of the buffer is zeroed.
     std::size_t read(ByteSpan buffer);

@@ -8,8 +8,6 @@
 namespace mirabolt {
 namespace {
 
-constexpr int bits_per_word = 16;
-
 constexpr int dump_marker = 0xFD;
 constexpr int dump_segment = 0x9999;
 constexpr int dump_segment_offset = 1;

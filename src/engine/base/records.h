@@ -16,6 +16,8 @@ using Words = std::vector<int>;
 using WordView = std::span<const int>;
 using WordSpan = std::span<int>;
 
+constexpr int bits_per_word = 16;
+
 // Little-endian bytes to sign-extended words and back. An odd last byte makes a word of its own.
 Words words_from_bytes(ByteView bytes);
 Bytes bytes_from_words(WordView words);
