@@ -25,8 +25,15 @@ void current_textbox(Call& call) {
 }
 
 void queue_door(Call& call) {
-    pending_door = call.arg_in(0, 0, int_max);
-    call.enter_wait_state();
+    if (const auto door = call.arg_in(0, 0, doors_per_map - 1, "door")) {
+        pending_door = door;
+        call.enter_wait_state();
+    }
+}
+
+// Box 0 is no box, and shows nothing.
+void queue_text_box(Call& call) {
+    if (const auto box = call.arg_in(0, 0, gen[Gen::LastTextBox], "text box")) pending_textbox = *box;
 }
 
 void teleport_to_map(Call& call) {
@@ -94,7 +101,7 @@ void show_string(Call& call) {
 }
 
 constexpr Command commands[] = {
-    {11, "show text box", [](Call& call) { pending_textbox = call.arg(0); }},
+    {11, "show text box", queue_text_box},
     {86, "advance text box", [](Call&) { advance_text_box(); }},
     {320, "current textbox", current_textbox},
 

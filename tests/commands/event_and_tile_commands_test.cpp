@@ -49,6 +49,22 @@ TEST_F(EventCommandsTest, DoorsAndTeleportsWaitForTheNewMap) {
     EXPECT_EQ(trail_position(trail_length - 1), (MapPoint{60, 80}));
 }
 
+TEST_F(EventCommandsTest, ABoxOrDoorThatCannotBeIsLoggedAndNotWaitedFor) {
+    start_game();
+    const int last_box = gen[Gen::LastTextBox];
+    expect_answers({
+        {cmd("show text box", last_box + 1), 0},
+        {cmd("show text box", -1), 0},
+        {cmd("use door", 100), 0},
+        {cmd("use door", int_min), 0},
+    });
+    EXPECT_EQ(pending_textbox, std::nullopt);
+    EXPECT_EQ(pending_door, std::nullopt);
+    expect_log({"show text box: invalid text box " + std::to_string(last_box + 1),
+                "show text box: invalid text box -1", "use door: invalid door 100",
+                "use door: invalid door -2147483648"});
+}
+
 TEST_F(EventCommandsTest, ABattleIsFoughtAsTheScriptSetItUp) {
     constexpr int gold_word = 56;
     game.enemies[0].stats.hp = 1;
