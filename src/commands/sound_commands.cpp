@@ -2,6 +2,7 @@
 
 #include "commands/families.h"
 #include "engine/audio/audio.h"
+#include "gamedata/general.h"
 #include "world/songs.h"
 
 namespace mirabolt {
@@ -10,6 +11,10 @@ namespace {
 // Scripts count the volume in 0..255, the player in 0..15.
 constexpr int loudest_script_volume = 255;
 constexpr int volume_levels = loudest_music_volume + 1;
+
+void play_song_arg(Call& call) {
+    if (const auto song = call.arg_in(0, 0, gen[Gen::LastSong], "song")) play_song(*song);
+}
 
 void get_music_volume(Call& call) {
     call.answer(music_volume * loudest_script_volume / loudest_music_volume);
@@ -57,7 +62,7 @@ void on_effect(Call& call) {
 }
 
 constexpr Command commands[] = {
-    {28, "play song", [](Call& call) { play_song(call.arg(0)); }},
+    {28, "play song", play_song_arg},
     {29, "stop song", [](Call&) { stop_song(); }},
     {203, "current song", [](Call& call) { call.answer_found(current_song); }},
     {187, "get music volume", get_music_volume},

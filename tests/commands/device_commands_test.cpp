@@ -16,6 +16,9 @@ TEST_F(DeviceCommandsTest, PlaysSongsAtAVolume) {
         {cmd("play song", 1)},
         {cmd("play song", 1)},
         {cmd("current song"), 1},
+        {cmd("play song", 2)},
+        {cmd("play song", -2)},
+        {cmd("current song"), 1},
         {cmd("set music volume", 999)},
         {cmd("get music volume"), 255},
         {cmd("set music volume", 31)},
@@ -25,6 +28,7 @@ TEST_F(DeviceCommandsTest, PlaysSongsAtAVolume) {
     });
     EXPECT_EQ(backend.songs.size(), 1);
     EXPECT_EQ(music_get_volume(), 1);
+    expect_log({"play song: invalid song 2", "play song: invalid song -2"});
 }
 
 TEST_F(DeviceCommandsTest, APlayingSoundStartsOverOnlyWhenAsked) {
