@@ -40,7 +40,9 @@ void write_pass_block(Call& call) {
 }
 
 void check_wall_from(Call& call, Walker walker) {
-    call.answer_truth(wall_blocks(tile_at(walker.position()), static_cast<Direction>(call.arg(1))));
+    if (const auto direction = call.arg_in(1, 0, direction_count - 1, "direction")) {
+        call.answer_truth(wall_blocks(tile_at(walker.position()), static_cast<Direction>(*direction)));
+    }
 }
 
 void check_hero_wall(Call& call) {

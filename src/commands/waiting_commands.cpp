@@ -1,6 +1,7 @@
 // The commands with which a script waits, and those that switch parts of the map engine off and on.
 
 #include "commands/families.h"
+#include "engine/backend/keys.h"
 #include "gamedata/general.h"
 #include "script/errors.h"
 #include "world/hero_movement.h"
@@ -19,6 +20,11 @@ void wait_always(Call& call) {
 
 void wait_for_hero(Call& call) {
     wait_if(call, is_index_of(hero_walk_x, call.arg(0)));
+}
+
+// No key has scancode 0.
+void wait_for_scancode(Call& call) {
+    wait_if(call, call.arg_in(0, 1, scancode_count - 1, "scancode").has_value());
 }
 
 void wait_for_npc(Call& call) {
@@ -50,7 +56,7 @@ constexpr Command commands[] = {
     {9, "waitforkey", wait_always},
     {42, "waitforcamera", wait_always},
     {59, "waitfortextbox", [](Call& call) { wait_if(call, !is_suspended(Suspend::TextBoxAdvance)); }},
-    {244, "waitscancode", wait_always},
+    {244, "waitscancode", wait_for_scancode},
 
     {5, "suspend NPCs", suspend<Suspend::Npcs>},
     {7, "resume NPCs", resume<Suspend::Npcs>},

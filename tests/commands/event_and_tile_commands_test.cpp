@@ -172,7 +172,9 @@ TEST_F(TileCommandsTest, BlocksAreClampedAndWallsSeenFromBothSides) {
         {cmd("check NPC wall", 0, 3), 1},
         {cmd("check NPC wall", -1, 1), 0},
         {cmd("check NPC wall", 9, 3), 0},
+        {cmd("check NPC wall", 0, -1), 0},
     });
+    expect_log({"check hero wall: invalid direction 5", "check NPC wall: invalid direction -1"});
 }
 
 TEST_F(TileCommandsTest, ChangesTilesets) {

@@ -74,7 +74,8 @@ TEST_F(WaitingCommandsTest, WaitsForKeys) {
     tick_with(Key::B);
     EXPECT_EQ(late_answer(), 0);
 
-    EXPECT_EQ(ticks_spent_on(cmd("waitscancode", int_max)), std::nullopt);
+    expect_answers({{cmd("waitscancode", int_max), 0}, {cmd("waitscancode", 0), 0}});
+    expect_log({"waitscancode: invalid scancode 2147483647", "waitscancode: invalid scancode 0"});
 }
 
 TEST_F(WaitingCommandsTest, WaitsForTheStateOfTheGame) {
