@@ -47,6 +47,25 @@ std::array<SliceRef*, 5> game_layers() {
     return {&BackLayerSlice, &ScriptLayerSlice, &LayerSlice3, &LayerSlice4, &LayerSlice5};
 }
 
+int depth_of(const Slice* slice) {
+    int depth = 0;
+    for (; slice->parent != nullptr; slice = slice->parent) ++depth;
+    return depth;
+}
+
+// Puts a layer back among the root's children where it belongs, so that the layers are still drawn from
+// back to front.
+void return_layer_to_root(std::size_t layer) {
+    const auto layers = game_layers();
+    for (std::size_t later = layer + 1; later < layers.size(); ++later) {
+        if ((*layers[later])->parent == RootSlice) {
+            InsertSiblingSlice(*layers[later], *layers[layer]);
+            return;
+        }
+    }
+    SetSliceParent(*layers[layer], RootSlice);
+}
+
 }  // namespace
 
 Slice* NewSlice(Slice* parent) {
@@ -199,8 +218,14 @@ void delete_slice_sparing_layers(Slice* slice) {
         if (*layer == slice) return;
     }
     if (!VerifySliceLineage(slice, RootSlice)) OrphanSlice(RootSlice);
-    for (const SliceRef* layer : game_layers()) {
-        if (!VerifySliceLineage(slice, *layer)) SetSliceParent(*layer, RootSlice);
+
+    // The outermost first: a layer that a script put under another stays there.
+    const auto layers = game_layers();
+    std::array<std::size_t, 5> outermost_first{0, 1, 2, 3, 4};
+    std::ranges::stable_sort(outermost_first, {},
+                             [&](std::size_t layer) { return depth_of(*layers[layer]); });
+    for (const std::size_t layer : outermost_first) {
+        if (!VerifySliceLineage(slice, *layers[layer])) return_layer_to_root(layer);
     }
     DeleteSlice(slice);
 }

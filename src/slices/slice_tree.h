@@ -64,7 +64,8 @@ void CreateGameSliceTree();
 void DestroyGameSliceTree();
 
 // `DeleteSlice` for scripts, which can move the game's layers under a slice of their own: such a layer goes
-// back to the root, with its children, instead of being deleted. The root and the layers themselves stay.
+// back to its place among the root's children, with its own children, instead of being deleted. The root
+// and the layers themselves stay.
 void delete_slice_sparing_layers(Slice* slice);
 
 }  // namespace mirabolt

@@ -107,6 +107,21 @@ TEST_F(SliceTest, ScriptsCannotDeleteTheLayers) {
     EXPECT_EQ(children_of(RootSlice).size(), 5U);
     EXPECT_EQ(children_of(ScriptLayerSlice), Slices{sprite});
 
+    // The layers keep their order, and one that a script put in another stays there.
+    const Slices layers{BackLayerSlice, ScriptLayerSlice, LayerSlice3, LayerSlice4, LayerSlice5};
+    Slice* doomed = NewSlice(LayerSlice5);
+    SetSliceParent(LayerSlice4, doomed);
+    SetSliceParent(BackLayerSlice, doomed);
+    SetSliceParent(LayerSlice3, BackLayerSlice);
+    delete_slice_sparing_layers(doomed);
+    EXPECT_EQ(children_of(RootSlice), (Slices{BackLayerSlice, ScriptLayerSlice, LayerSlice4, LayerSlice5}));
+    EXPECT_EQ(LayerSlice3->parent, BackLayerSlice);
+    InsertSiblingSlice(LayerSlice4, LayerSlice3);
+    doomed = NewSlice(LayerSlice3);
+    for (Slice* layer : {LayerSlice5, ScriptLayerSlice, BackLayerSlice}) SetSliceParent(layer, doomed);
+    delete_slice_sparing_layers(doomed);
+    EXPECT_EQ(children_of(RootSlice), layers);
+
     Slice* above_root = NewSlice();
     SetSliceParent(RootSlice, above_root);
     delete_slice_sparing_layers(above_root);
