@@ -49,7 +49,7 @@ std::array<SliceRef*, 5> game_layers() {
 
 int depth_of(const Slice* slice) {
     int depth = 0;
-    for (; slice->parent != nullptr; slice = slice->parent) ++depth;
+    for (; slice != nullptr && slice->parent != nullptr; slice = slice->parent) ++depth;
     return depth;
 }
 
@@ -58,7 +58,7 @@ int depth_of(const Slice* slice) {
 void return_layer_to_root(std::size_t layer) {
     const auto layers = game_layers();
     for (std::size_t later = layer + 1; later < layers.size(); ++later) {
-        if ((*layers[later])->parent == RootSlice) {
+        if (*layers[later] != nullptr && (*layers[later])->parent == RootSlice) {
             InsertSiblingSlice(*layers[later], *layers[layer]);
             return;
         }

@@ -127,6 +127,10 @@ TEST_F(SliceTest, ScriptsCannotDeleteTheLayers) {
     delete_slice_sparing_layers(above_root);
     ASSERT_NE(sprite.get(), nullptr);
     EXPECT_EQ(children_of(RootSlice).size(), 5U);
+
+    DestroyGameSliceTree();
+    delete_slice_sparing_layers(NewSlice(NewSlice()));
+    EXPECT_EQ(slices_in_use(), 1);
 }
 
 TEST_F(SliceTest, ReordersChildren) {
