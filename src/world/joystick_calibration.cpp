@@ -39,8 +39,13 @@ int threshold_between(int pushed, int centre) {
     return round_int(pushed + 0.33 * (centre - pushed));
 }
 
+void print_plain(std::string_view text, int x, int y, int colour) {
+    set_text_colours(colour, 0);
+    print_text(text, x, y, drawing_page);
+}
+
 void print_line(std::string_view text, int y, int colour) {
-    print_text_outlined(text, centered_text_x(text, 160), y, colour, drawing_page);
+    print_plain(text, centered_text_x(text, 160), y, colour);
 }
 
 class Calibration {
@@ -70,7 +75,7 @@ public:
             print_text_outlined("This way!", prompt.sign->x - 36, prompt.sign->y - 5,
                                 ui_colors[Ui::Description], drawing_page);
         }
-        print_text_outlined("Calibrate Joystick", 88, 8, ui_colors[Ui::Text], drawing_page);
+        print_plain("Calibrate Joystick", 88, 8, ui_colors[Ui::Text]);
         print_line(prompt.message, 174, blinking(Ui::Selected, blink_));
         print_line(fmt::format("X={} Y={}", reading.x, reading.y), 184, blinking(Ui::Selected, blink_));
     }

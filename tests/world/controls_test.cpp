@@ -3,6 +3,7 @@
 #include "engine/base/file_system.h"
 #include "engine/base/paths.h"
 #include "engine/base/run_folders.h"
+#include "engine/graphics/ui_colors.h"
 #include "engine/input/typing.h"
 #include "gamedata/general.h"
 #include "support/world_test.h"
@@ -185,6 +186,31 @@ TEST_F(Joystick, CalibrationSavesWhatItLearned) {
               "RIGHTTHRESH=44\r\nUSEBUTTON=1\r\nMENUBUTTON=0\r\n");
     EXPECT_EQ(gen[Gen::JoystickInUse], 1);
     EXPECT_TRUE(joystick_present[0]);
+}
+
+TEST_F(Joystick, CalibrationOutlinesOnlyThePointerToPush) {
+    backend.joysticks[0].emplace();
+    Playthrough play([] { frame_with({Key::Ctrl, Key::J}); });
+    play.wait(12);
+    backend.joysticks[0]->buttons = 1;
+    play.wait();
+    backend.joysticks[0]->buttons = 0;
+    play.wait(2);
+
+    const auto outline_pixels = [](int left, int top, int width, int height) {
+        int count = 0;
+        for (int y = top; y < top + height; ++y) {
+            for (int x = left; x < left + width; ++x) {
+                count += backend.picture[y * page_width + x] == ui_colors[Ui::Outline] ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    ASSERT_NE(ui_colors[Ui::Outline], ui_colors[Ui::Text]);
+    EXPECT_GT(outline_pixels(123, 39, 74, 10), 0) << "This way!";
+    EXPECT_EQ(outline_pixels(87, 7, 146, 10), 0) << "the title";
+    EXPECT_EQ(outline_pixels(0, 173, page_width, 20), 0) << "the message and the reading";
+    play.press(Key::Esc);
 }
 
 TEST_F(Joystick, CalibrationIsLeftByEscAndOfferedOnlyWhileOff) {
