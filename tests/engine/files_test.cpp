@@ -181,6 +181,10 @@ TEST_F(Records, StringsFillTheirSlots) {
     file.seek(0);
     EXPECT_EQ(read_counted_string16(file, 3), "hel");
     EXPECT_EQ(read_counted_string8(file, 4), "hi");
+    // A negative number of slots is none: only the length word is read.
+    file.seek(0);
+    EXPECT_EQ(read_counted_string16(file, -1), "");
+    EXPECT_EQ(file.position(), 2);
 
     Words packed{0x7777, 0x7777};
     string_to_packed("\x80z", packed, 1);
@@ -199,7 +203,7 @@ TEST_F(LumpArchives, PackAndUnpackWithTheHighHalfOfTheLengthFirst) {
     write_text("list", "big.dat\r\nmissing\r\nmuchtoolong.txt\r\nsmall.txt\r\n");
     lump_pack_files("list", "game.rpg", "");
     EXPECT_TRUE(text_of("game.rpg") == "BIG.DAT\0\1\0\2\3"s + big + "SMALL.TXT\0\0\0\2\0hi"s);
-    EXPECT_TRUE(logged("name too long: muchtoolong.txt\r\n name = 11, ext = 4"));
+    EXPECT_TRUE(logged("name too long: muchtoolong.txt\r\n name = muchtoolong, ext = .txt"));
 
     EXPECT_TRUE(lump_exists("game.rpg", "Small.txt"));
     EXPECT_FALSE(lump_exists("game.rpg", "small"));

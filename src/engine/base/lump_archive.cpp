@@ -114,10 +114,9 @@ void write_lumps(const std::string& archive, const LumpPlaces& places, const std
 
 bool check_packed_name(const std::string& name) {
     const std::size_t stem = std::min(name.find('.'), name.size());
-    const std::size_t extension = name.size() - stem;
-    if (stem <= longest_packed_stem && extension <= longest_packed_extension) return true;
+    if (stem <= longest_packed_stem && name.size() - stem <= longest_packed_extension) return true;
     debug("name too long: {}", name);
-    debug(" name = {}, ext = {}", stem, extension);
+    debug(" name = {}, ext = {}", name.substr(0, stem), name.substr(stem));
     return false;
 }
 
