@@ -44,6 +44,7 @@ Bytes read_at(File& file, std::int64_t position, std::size_t count) {
 }
 
 std::string read_counted_string(File& file, int slots, std::size_t slot_size) {
+    slots = max_int(slots, 0);
     const int length = clamp_int(read_word_at(file), 0, slots);
     const Bytes bytes = read_at(file, current_position, slots * slot_size);
     std::string text;
@@ -52,6 +53,7 @@ std::string read_counted_string(File& file, int slots, std::size_t slot_size) {
 }
 
 void write_counted_string(File& file, int slots, std::size_t slot_size, std::string_view text) {
+    slots = max_int(slots, 0);
     const int length = min_int(slots, size_of(text));
     Bytes bytes(slots * slot_size);
     for (int i = 0; i < length; ++i) bytes[i * slot_size] = text[i];
