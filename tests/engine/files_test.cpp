@@ -134,8 +134,8 @@ TEST_F(Records, BitsRunOnAcrossWordsButNotOutOfTheArray) {
     setbit(bits, 0, 37, true);
     EXPECT_EQ(bits, (Words{0, 0, 32}));
     EXPECT_TRUE(readbit(bits, 2, 5));
-    setbit(bits, 2, 17, true);
-    EXPECT_TRUE(logged("setbit overflow: ub 2, w 2, b 17, v 1"));
+    setbit(bits, 2, 17, -5);
+    EXPECT_TRUE(logged("setbit overflow: ub 2, w 2, b 17, v -5"));
     EXPECT_FALSE(readbit(bits, 0, -1));
     EXPECT_TRUE(logged("readbit overflow: ub 2, w 0, b -1"));
 }

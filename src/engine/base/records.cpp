@@ -76,14 +76,14 @@ Bytes bytes_from_words(WordView words) {
     return bytes;
 }
 
-void setbit(WordSpan array, int word, int bit, bool value) {
+void setbit(WordSpan array, int word, int bit, int value) {
     const std::int64_t element = element_of_bit(word, bit);
     if (!is_index_of(array, element)) {
-        debug("setbit overflow: ub {}, w {}, b {}, v {:d}", size_of(array) - 1, word, bit, value);
+        debug("setbit overflow: ub {}, w {}, b {}, v {}", size_of(array) - 1, word, bit, value);
         return;
     }
     const int mask = 1 << floor_mod(bit, bits_per_word);
-    array[element] = value ? array[element] | mask : array[element] & ~mask;
+    array[element] = value != 0 ? array[element] | mask : array[element] & ~mask;
 }
 
 bool readbit(WordView array, int word, int bit) {

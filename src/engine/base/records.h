@@ -23,8 +23,8 @@ Words words_from_bytes(ByteView bytes);
 Bytes bytes_from_words(WordView words);
 
 // Bit arrays hold 16 bits an element; `bit` may run on past the first word. A bit outside the array is
-// logged, and reads as clear.
-void setbit(WordSpan array, int word, int bit, bool value);
+// logged, and reads as clear. Any value but 0 sets a bit.
+void setbit(WordSpan array, int word, int bit, int value);
 bool readbit(WordView array, int word, int bit);
 
 // As a record number or a position: wherever the file stands.
