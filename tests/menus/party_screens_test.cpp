@@ -1,11 +1,13 @@
 // The item, equipment and spells screens, and the attacks that they use.
 #include <vector>
 
+#include "engine/graphics/ui_colors.h"
 #include "menus/equip_rules.h"
 #include "menus/item_rules.h"
 #include "menus/menu_attacks.h"
 #include "menus/screens.h"
 #include "menus/spell_rules.h"
+#include "support/play_test.h"
 #include "support/world_test.h"
 #include "world/inventory.h"
 #include "world/spell_lists.h"
@@ -321,6 +323,20 @@ TEST_F(PartyScreens, CastingSpendsMpUntilItRunsOut) {
     EXPECT_EQ((std::vector{hp(0), mp(0), mp(1)}), (std::vector{91, 20, 2}));
 
     play.press({Key::Up, use, Key::Down, use});
+    EXPECT_TRUE(play.finished());
+}
+
+TEST_F(PartyScreens, TheSpellCursorIsSeenOnlyOnASpell) {
+    game.heroes[0].spell_lists[0] = {.name = "White", .spells = {{game.attacks.add(cure())}}};
+    begin_with({0});
+
+    Playthrough play([] { spells_menu(0); });
+    play.press(use);
+    EXPECT_EQ(shown_pixel(12, 90), ui_colors[Ui::Highlight]);
+    play.press(Key::Right);
+    EXPECT_NE(shown_pixel(12, 90), ui_colors[Ui::Highlight]);
+    EXPECT_NE(shown_pixel(116, 90), ui_colors[Ui::Highlight]);
+    play.press({cancel, cancel});
     EXPECT_TRUE(play.finished());
 }
 

@@ -150,9 +150,10 @@ private:
             const bool at_cursor = place == place_;
             const int colour =
                 can_cast(place) ? entry_colour(at_cursor) : ui_colors[at_cursor ? Ui::Entry : Ui::Disabled];
-            // An empty place still has a bar to show the cursor on.
-            print_plain(padded_to(spells_[place] ? spells_[place]->data.name : "", caption_length),
-                        12 + place % spells_per_level * 104, 90 + spell_level_at(place) * 8, colour,
+            // An empty place has no caption, so the cursor is not seen there.
+            const std::string caption =
+                spells_[place] ? padded_to(spells_[place]->data.name, caption_length) : "";
+            print_plain(caption, 12 + place % spells_per_level * 104, 90 + spell_level_at(place) * 8, colour,
                         at_cursor ? highlight : 0);
         }
         const bool at_cancel = place_ == cancel_spell_place;
