@@ -54,10 +54,11 @@ void mark_elements(BattleState& state, const AttackData& attack) {
     state.attack_has_no_element = std::ranges::count(attack.elements, true) == 0;
 }
 
+// The draw is made even for an attack that takes no extra hits, so that the draws after it stay in step.
 int roll_strikes(const AttackData& attack, const FighterStats& attacker) {
-    const int extra =
-        attack.no_extra_hits ? 0 : random_below(saturating_add(attacker.current[Stat::ExtraHits], 1));
-    return std::min(saturating_add(attack.strikes, extra), most_strikes);
+    const int extra = random_below(saturating_add(attacker.current[Stat::ExtraHits], 1));
+    return std::min(attack.no_extra_hits ? attack.strikes : saturating_add(attack.strikes, extra),
+                    most_strikes);
 }
 
 void write_program(Battle& battle, const AttackData& attack) {

@@ -5,6 +5,7 @@
 
 #include "battle/anim_ops.h"
 #include "battle_test.h"
+#include "engine/base/random.h"
 #include "engine/base/stacks.h"
 
 namespace mirabolt {
@@ -190,6 +191,25 @@ TEST_F(Animation, ExtraHitsAddStrikesUpToALimit) {
     EXPECT_EQ(losses(none, 2), List({0, 10, 20}));
     EXPECT_EQ(losses(single, 2), List{10});
     EXPECT_EQ(losses(none, int_max), List{10 * most_strikes});
+}
+
+TEST_F(Animation, TheExtraHitsAreDrawnAlsoForAnAttackThatTakesNone) {
+    const int some = add(AttackMotion::Unseen);
+    const int none = game.attacks.add(
+        {.motion = AttackMotion::Unseen, .bits = {gb::AttackBit::NoVariation, gb::AttackBit::NoExtraHits}});
+    enlist();
+    seed_random(11);
+    random_fraction();
+    const double second_draw = random_fraction();
+    for (int attack : {some, none}) {
+        SCOPED_TRACE(attack);
+        restart();
+        stat(hero, Stat::ExtraHits) = 3;
+        seed_random(11);
+        launch(hero, attack, {foe});
+        build_attack_animation(battle);
+        EXPECT_EQ(random_fraction(), second_draw);
+    }
 }
 
 TEST_F(Animation, AnUnknownOneEndsAtOnceWithoutTouchingTheStack) {
