@@ -12,9 +12,7 @@ namespace {
 constexpr int vehicle_record_size = 80;
 
 void describe_definition(RecordIo& io, VehicleDef& vehicle) {
-    int speed = stored_speed(vehicle.speed);
-    io.word(8, speed);
-    vehicle.speed = speed_from_stored(speed);
+    io.word(8, vehicle.speed);
     io.bits(9, 0, 16, vehicle.flags.bits);
     io.word(10, vehicle.unused_word);
     io.word(11, vehicle.random_battles);

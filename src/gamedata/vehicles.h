@@ -6,6 +6,7 @@
 #include <span>
 
 #include "gamedata/game_types.h"
+#include "gamedata/npcs.h"
 
 namespace mirabolt {
 
@@ -45,7 +46,7 @@ struct VehicleButton {
 };
 
 struct VehicleDef {
-    int speed = 0;  // pixels a tick
+    int speed = 0;  // as the record holds it, which a saved game keeps
     Flags<VehicleFlag> flags;
     int unused_word = 0;     // saved games carry it along
     int random_battles = 0;  // see the two functions below
@@ -59,6 +60,9 @@ struct VehicleDef {
     VehiclePassMode mounts_from = VehiclePassMode::None;
     VehiclePassMode lands_on = VehiclePassMode::None;
     int elevation = 0;  // in pixels
+
+    // 3 stands for 10, which does divide a step.
+    int pixels_per_tick() const { return speed_from_stored(speed); }
 
     bool allows_random_battles() const { return random_battles >= 0; }
 

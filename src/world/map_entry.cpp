@@ -75,7 +75,7 @@ void bring_in_party(MapEntry entry) {
     }
     if (current_map.samemap && veh.riding) {
         trail_z.fill(veh.elevation);
-        hero_walk_speed[0] = veh.speed;
+        hero_walk_speed[0] = veh.pixels_per_tick();
     }
 }
 

@@ -67,7 +67,7 @@ void vehicle_walk_to(MapPoint target, RideStage stage, VehicleRequest& request) 
 
     veh.stages.clear(stage);
     ask_for(request, veh.on_mount);
-    hero_walk_speed[0] = veh.speed;
+    hero_walk_speed[0] = veh.pixels_per_tick();
     hero_walk_x = hero_walk_y = {};
     if (stage == RideStage::WalkingOff) veh.stages.set(RideStage::Dismounting);
     if (veh.elevation != 0) veh.stages.set(RideStage::Rising);

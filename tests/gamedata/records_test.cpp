@@ -468,9 +468,9 @@ TEST_F(RecordsTest, Vehicles) {
     open();
 
     const VehicleDef vehicle = load_vehicle_def(1);
-    EXPECT_EQ(numbers(vehicle.speed, vehicle.formation_set(), vehicle.use_button.script(), vehicle.riding_tag,
-                      vehicle.on_mount.text_box(), vehicle.on_mount.script(), vehicle.on_dismount.script(),
-                      vehicle.elevation),
+    EXPECT_EQ(numbers(vehicle.pixels_per_tick(), vehicle.formation_set(), vehicle.use_button.script(),
+                      vehicle.riding_tag, vehicle.on_mount.text_box(), vehicle.on_mount.script(),
+                      vehicle.on_dismount.script(), vehicle.elevation),
               (Numbers{10, 2, 7, 8, 9, -1, 11, 12}));
     EXPECT_EQ(numbers(vehicle.passes_through, vehicle.blocked_by, vehicle.mounts_from, vehicle.lands_on),
               numbers(VehiclePassMode::A, VehiclePassMode::NotB, VehiclePassMode::AOrB,

@@ -79,6 +79,7 @@ protected:
         veh.riding = true;
         veh.npc = 299;
         veh.elevation = 30;
+        veh.speed = 10;  // which the record may also hold as 3
     }
 
     static void reload(int slot) {
@@ -142,6 +143,7 @@ TEST_F(SavedGames, EveryPartLiesAtItsWord) {
         {record_b + 4999, {-1, 0, 0, 256, 0}},
         {record_b + 5010, {20, 20, 2, -2}},
         {record_b + 6037, {0x5678, -1, 0, 0, 0, 0, 299}},
+        {record_b + 6046, {10}},
         {record_b + 6059, {30, 4444}},
         {record_b + 6061 + 6, {4, -1, 10, 0, 5, 0}},
         {record_b + 6307, {4444, 0, 0, 0, 0, 0, 4}},
