@@ -64,6 +64,22 @@ TEST_F(Audio, FormatsComeFromExtensions) {
     EXPECT_TRUE(logged("unknown format: a.012 - 012"));
 }
 
+TEST_F(Audio, AWaveFileHasBothMarksInPlace) {
+    using namespace std::string_literals;
+    const struct {
+        std::string bytes;
+        bool is_wave;
+    } cases[] = {
+        {"RIFF\x24\0\0\0WAVEfmt "s, true}, {"RIFF\0\0\0\0WAVE"s, true},  {"RIFFWAVE", false},
+        {"RIFF\0\0\0\0AVI "s, false},      {"RIFX\0\0\0\0WAVE"s, false}, {"", false},
+    };
+    for (const auto& c : cases) {
+        write_text("effect.wav", c.bytes);
+        EXPECT_EQ(is_wav_file("effect.wav"), c.is_wave) << testing::PrintToString(c.bytes);
+    }
+    EXPECT_FALSE(is_wav_file("missing.wav"));
+}
+
 TEST_F(Audio, ASongOfNoKnownFormatGivesSilence) {
     write_text("tune", "MThd");
     song_play("song.ogg");

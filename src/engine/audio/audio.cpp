@@ -52,8 +52,9 @@ MusicFormat music_format_of(const std::string& path) {
 }
 
 bool is_wav_file(const std::string& path) {
-    const Bytes header = read_file_range(path, 0, 12);
-    return as_text(header).starts_with("RIFF") && as_text(header).ends_with("WAVE");
+    const Bytes bytes = read_file_range(path, 0, 12);
+    const std::string_view header = as_text(bytes);
+    return header.size() == 12 && header.starts_with("RIFF") && header.ends_with("WAVE");
 }
 
 void song_play(const std::string& path) {
