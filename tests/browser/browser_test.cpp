@@ -22,7 +22,9 @@ std::string browse_text(std::string name, std::string about) {
 class Browser : public EngineTest {
 protected:
     Browser() {
-        for (const char* name : {"games", "games/More", "games/old.tmp", "games/z.rpgdir"}) make_folder(name);
+        for (const char* name : {"games", "games/More", "games/old.tmp", "games/.git", "games/z.rpgdir"}) {
+            make_folder(name);
+        }
         write_text("games/z.rpgdir/BROWSE.TXT", browse_text("A Folder Game", "In place"));
         write_text("games/a.RPG", "BROWSE.TXT\0\0\0\x50\0"s + browse_text("The Quest", "Go forth"));
         for (const char* name : {"games/bare.rpg", "games/.hidden.rpg", "games/More/deep.rpg"})
@@ -60,6 +62,14 @@ TEST_F(Browser, ListsGamesByTheirLongNames) {
     EXPECT_EQ(state.entries.back().about, "Go forth");
     EXPECT_TRUE(list_folder("temp", "*", EntryKind::File).empty());
     EXPECT_EQ(debug_log_text(), "");
+}
+
+TEST_F(Browser, HiddenFilesCanBeShownButNotHiddenFolders) {
+    BrowseState state{BrowseKind::Games, "*.rpg", path("temp"), path("games/"), HiddenNames::List};
+    rebuild_browse_list(state);
+    EXPECT_EQ(captions(state, EntryType::Subfolder), Texts{"More"});
+    EXPECT_EQ(captions(state, EntryType::File),
+              (Texts{".hidden.rpg", "A Folder Game", "bare.rpg", "The Quest"}));
 }
 
 TEST_F(Browser, KeysWalkTheFoldersAndPickAGame) {
