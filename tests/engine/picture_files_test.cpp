@@ -202,6 +202,39 @@ TEST_F(Bmp, TrueColourTakesTheFirstNearestColour) {
     EXPECT_EQ(palette[15 * 16 + 1], (Rgb{5, 4, 3}));
 }
 
+// Grey g stands at (x, y) of the picture, with g = x + 3y and palette index g of grey g.
+TEST_F(Bmp, PadsRowsAndCutsWhatPassesThePageEdges) {
+    Palette greys{};
+    for (int index = 0; index < palette_size; ++index) greys[index] = Rgb::from_hex(index * 0x010101U);
+    const auto grey = [](int x, int y) { return static_cast<std::uint8_t>(x + 3 * y); };
+    const struct {
+        int bits;
+        int width;
+        int height;
+        int padding;
+    } cases[] = {{24, 321, 10, 1}, {24, 2, 2, 2}, {8, 400, 250, 0}, {8, 3, 2, 1}};
+    for (const auto& c : cases) {
+        const int bytes_per_pixel = c.bits / 8;
+        Bytes pixels;
+        for (int y = c.height - 1; y >= 0; --y) {
+            for (int x = 0; x < c.width; ++x) pixels.insert(pixels.end(), bytes_per_pixel, grey(x, y));
+            pixels.insert(pixels.end(), c.padding, 0xee);
+        }
+        write_bmp(c.bits, c.width, c.height, pixels);
+        clear_page_rows(page, 0xdd);
+        bmp_load_to_page(greys, "a.bmp", page);
+
+        const PagePixels& loaded = page_pixels(page);
+        for (int y = 0; y < page_height; ++y) {
+            for (int x = 0; x < page_width; ++x) {
+                const int expected = x < c.width && y < c.height ? grey(x, y) : 0xdd;
+                ASSERT_EQ(loaded[y * page_width + x], expected)
+                    << c.bits << "-bit " << c.width << "x" << c.height << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(Bmp, FourBitPicturesArePlainOrRunLength) {
     write_bmp(4, 3, 2, {0x12, 0x30, 0, 0, 0x45, 0x60, 0, 0});
     bmp4_load_to_page("a.bmp", -1, 0, page);
