@@ -162,9 +162,13 @@ TEST_F(Played, HoldingEscapeThroughAVictoryLosesNothing) {
 }
 
 TEST_F(Played, ATimerShowsItsCountAndEndsTheBattleExceptDuringAPause) {
+    const int fang = game.items.add({.name = "Fang"});
+    game.enemies[0] = {.stats = {.hp = 10}, .gold = 12, .experience = 40, .drop = {fang, 100}};
+    game.general.money = 5;
     enlist();
     timers[3] = {.count = 4, .speed = 5, .flags = ScriptTimer::ends_battle_flag, .string = 2};
     start();
+    hp(hero) = 42;
     EXPECT_GT(pixels_of(ui_colors[Ui::Text], 250, 185, 70, 10), 0);
     play->press(Key::Pause);
     play->wait(100);
@@ -175,6 +179,10 @@ TEST_F(Played, ATimerShowsItsCountAndEndsTheBattleExceptDuringAPause) {
     play->wait(5);
     EXPECT_EQ(result, true);
     EXPECT_FALSE(game_over);
+    const PartySlot& hero_after = heroes[hero];
+    EXPECT_EQ(List({gold, count_item(fang), hero_after.stats.level, hero_after.exlev.gained,
+                    hero_after.stats.current[Stat::Hp]}),
+              List({5, 0, 0, 0, 42}));
 }
 
 // Menus

@@ -248,6 +248,24 @@ TEST_F(StartUp, EscOnTheErrorScreenCleansUpAndFails) {
     EXPECT_TRUE(left_nothing_behind());
 }
 
+TEST_F(StartUp, AnEmptyOrCutShortGameShowsItsErrorAndFails) {
+    game.write_archive("whole.rpg");
+    const Bytes whole = bytes_of("whole.rpg");
+    for (const int length : {0, 1, 20, 200, size_of(whole) / 3}) {
+        SCOPED_TRACE(length);
+        write_file("cut.rpg", ByteView(whole).first(length));
+        delete_if_exists(debug_log_name);
+        exit_code.reset();
+        Playthrough play = start({"cut.rpg"});
+        EXPECT_TRUE(logged("fatal error:"));
+        EXPECT_FALSE(play.finished());
+        EXPECT_FALSE(screen_is_black());
+        play.press(Key::Esc);
+        EXPECT_EQ(exit_code, 1);
+        EXPECT_TRUE(left_nothing_behind());
+    }
+}
+
 TEST_F(StartUp, AFolderWithoutGeneralDataIsNotUpgraded) {
     game.remove_lump(".gen");
     game.write_folder("quest");
