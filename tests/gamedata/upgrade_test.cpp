@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "engine/base/debug_log.h"
 #include "engine/base/file_system.h"
 #include "engine/base/records.h"
@@ -316,6 +318,19 @@ TEST_F(UpgradeTest, AFolderThatCannotBeWrittenIsLeftUntouched) {
     EXPECT_EQ(changed_since(game.lumps()), "");
     EXPECT_TRUE(logged("rpgfix:" + game_folder() + " not writable"));
     EXPECT_TRUE(logged("rpgfix:Making no attempt to upgrade"));
+}
+
+// Whoever may write anywhere cannot be shown a read-only folder.
+TEST_F(UpgradeTest, AReadOnlyFolderIsLeftUntouched) {
+    if (::geteuid() == 0) GTEST_SKIP() << "run as root";
+    make_old(0);
+    write_game();
+    namespace fs = std::filesystem;
+    fs::permissions(game_folder(), fs::perms::owner_write, fs::perm_options::remove);
+    upgrade_written_game();
+    fs::permissions(game_folder(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(changed_since(game.lumps()), "");
+    EXPECT_TRUE(logged("rpgfix:" + game_folder() + " not writable"));
 }
 
 TEST_F(UpgradeTest, AGameWithoutGeneralDataIsNotTakenForAnAncientOne) {
