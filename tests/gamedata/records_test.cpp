@@ -517,6 +517,15 @@ TEST_F(RecordsTest, WordsThatThePlayerDoesNotUnderstandSurviveASave) {
                 << name;
         }
     }
+
+    // A menu's items are found by their owner, and saved in their order.
+    Bytes item = noise(64);
+    item[0] = 1;
+    item[1] = item[42] = item[43] = 0;
+    write_file(lump_path("menuitem.bin"), item);
+    gen[Gen::LastMenuItem] = 0;
+    EXPECT_TRUE(save_menu_def(load_menu_def(0), 0));
+    EXPECT_EQ(bytes_of(lump_path("menuitem.bin")), item);
 }
 
 TEST_F(RecordsTest, NoStoredRecordSizeUpsetsALoader) {
