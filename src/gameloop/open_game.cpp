@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/backend/clock.h"
 #include "engine/base/debug_log.h"
+#include "engine/base/ending.h"
 #include "engine/base/file_system.h"
 #include "engine/base/lump_archive.h"
 #include "engine/base/paths.h"
@@ -59,17 +60,20 @@ std::string lump_prefix() {
     return to_lower(is_lump_prefix(stated) ? stated : strip_extension(path_filename(game_source_path)));
 }
 
-void take_lumps_from(const std::string& path) {
+// False when a packed game is damaged: the lumps before the damage are there, and the game may still play.
+bool take_lumps_from(const std::string& path) {
     game_source_path = path;
     game_is_folder = dir_exists(path);
+    bool whole = true;
     if (game_is_folder) {
         working_folder = path;
     } else {
-        unlump_all(path, working_folder);
+        whole = unlump_all(path, working_folder);
     }
     forget_lump_names();
     forget_global_texts();
     forget_script_names();
+    return whole;
 }
 
 // Each game gets a log of its own.
@@ -106,8 +110,9 @@ void reset_for_next_game() {
 }
 
 void open_game(const std::string& path) {
-    take_lumps_from(path);
+    const bool whole = take_lumps_from(path);
     restart_debug_log();
+    if (!whole) show_fatal_error(path_filename(path) + " is damaged; what lies past the damage is lost");
     set_game_base_path();
 
     FontData font = built_in_font();

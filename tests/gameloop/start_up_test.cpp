@@ -266,6 +266,23 @@ TEST_F(StartUp, AnEmptyOrCutShortGameShowsItsErrorAndFails) {
     }
 }
 
+// Cut late, an archive still holds a playable game: the player says it is damaged, and plays on if asked.
+TEST_F(StartUp, ALateCutIsReportedAndCanBePlayedThrough) {
+    game.write_archive("whole.rpg");
+    const Bytes whole = bytes_of("whole.rpg");
+    write_file("cut.rpg", ByteView(whole).first(size_of(whole) - 1));
+    {
+        Playthrough play = start({"cut.rpg"});
+        EXPECT_TRUE(logged("fatal error:cut.rpg is damaged; what lies past the damage is lost"));
+        EXPECT_FALSE(screen_is_black());
+        play.press(Key::Space);
+        EXPECT_FALSE(play.finished());
+    }
+    delete_if_exists(debug_log_name);
+    Playthrough whole_game = start({"whole.rpg"});
+    EXPECT_FALSE(logged("is damaged"));
+}
+
 TEST_F(StartUp, AFolderWithoutGeneralDataIsNotUpgraded) {
     game.remove_lump(".gen");
     game.write_folder("quest");

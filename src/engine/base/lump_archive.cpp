@@ -52,6 +52,7 @@ public:
 
     const std::string& name() const { return name_; }
     LumpPlace place() const { return {end_ - length_, length_}; }
+    bool read_to_the_end() const { return end_ == size_; }
 
 private:
     bool read_name() {
@@ -122,19 +123,23 @@ bool check_packed_name(const std::string& name) {
 
 }  // namespace
 
-void unlump_all(const std::string& archive, const std::string& folder) {
-    unlump_matching(archive, "", folder);
+bool unlump_all(const std::string& archive, const std::string& folder) {
+    return unlump_matching(archive, "", folder);
 }
 
-void unlump_matching(const std::string& archive, std::string_view mask, const std::string& folder) {
+bool unlump_matching(const std::string& archive, std::string_view mask, const std::string& folder) {
     const bool names_one_lump = !mask.empty() && mask.find_first_of("*?") == std::string_view::npos;
     LumpReader reader(archive);
     LumpPlaces places;
     while (reader.next_matching(mask)) {
         places[reader.name()] = reader.place();  // of two with one name, the later counts
-        if (names_one_lump) break;
+        if (names_one_lump) {
+            write_lumps(archive, places, folder);
+            return true;
+        }
     }
     write_lumps(archive, places, folder);
+    return reader.read_to_the_end();
 }
 
 bool lump_exists(const std::string& archive, std::string_view name) {

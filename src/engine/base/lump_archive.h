@@ -7,9 +7,10 @@
 
 namespace mirabolt {
 
-// Lumps are written under their names in lower case. Case is ignored in masks and names.
-void unlump_all(const std::string& archive, const std::string& folder);
-void unlump_matching(const std::string& archive, std::string_view mask, const std::string& folder);
+// Lumps are written under their names in lower case. Case is ignored in masks and names. Both are false
+// when damage ended the reading before the end of the archive.
+bool unlump_all(const std::string& archive, const std::string& folder);
+bool unlump_matching(const std::string& archive, std::string_view mask, const std::string& folder);
 
 bool lump_exists(const std::string& archive, std::string_view name);
 
