@@ -126,4 +126,17 @@ void VirtualScreen::move_mouse(int window_x, int window_y) const {
     XSync(server_->display, False);
 }
 
+std::pair<int, int> VirtualScreen::pointer() const {
+    Window root = 0;
+    Window child = 0;
+    int root_x = 0;
+    int root_y = 0;
+    int x = 0;
+    int y = 0;
+    unsigned int buttons = 0;
+    XQueryPointer(server_->display, server_->program_window(), &root, &child, &root_x, &root_y, &x, &y,
+                  &buttons);
+    return {x, y};
+}
+
 }  // namespace mirabolt

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mirabolt {
@@ -37,6 +38,8 @@ public:
     // Real key and mouse events, as xdotool's commands. Returns when the server has them.
     void input(const std::string& commands) const;
     void move_mouse(int window_x, int window_y) const;
+    // Where the server has the pointer, in the window's pixels.
+    std::pair<int, int> pointer() const;
 
 private:
     struct Server;  // keeps Xlib's macros away from the tests

@@ -165,7 +165,11 @@ TEST_F(Window, FullScreenKeepsTheShapeAndTheMouseOnThePage) {
     screen.move_mouse(64 + 1151, 719);
     EXPECT_TRUE(mouse_comes_to(319, 199));
     gfx_mouse_move(101, 33);
-    sleep_ms(50);  // the server reports the move back
+    // The page is 3.6 times enlarged, 64 pixels from the left edge.
+    ASSERT_TRUE(eventually([&] {
+        const auto [x, y] = screen.pointer();
+        return (x - 64) * 5 / 18 == 101 && y * 5 / 18 == 33;
+    }));
     EXPECT_TRUE(mouse_comes_to(101, 33));
 
     gfx_toggle_windowed();
