@@ -32,6 +32,17 @@ TEST_F(Input, AHeldKeyRepeatsFromItsEighthFrame) {
     EXPECT_EQ(next_frames(Key::A, 6), (Bits{1, 1, 3, 1, 3, 1}));
 }
 
+// The input thread rests while nothing changes, so it may never look at the key between the two.
+TEST_F(Input, AKeyClearedAfterItWasLetGoIsPressedAgainByItsNextStroke) {
+    backend.press(Key::F10);
+    next_frames(Key::F10, 1);
+    backend.release(Key::F10);
+    backend.poll();
+    clear_key(Key::F10);
+    backend.press(Key::F10);
+    EXPECT_EQ(next_frames(Key::F10, 1), Bits{7});
+}
+
 TEST_F(Input, ATapBetweenTwoFramesIsSeenOnce) {
     backend.press(Key::A);
     backend.poll();

@@ -141,7 +141,10 @@ void clear_key(Key key) {
     if (!is_index_of(key_bits, code)) return;
     const std::scoped_lock lock(input_mutex);
     key_bits[code] = 0;
-    key_held_ticks[code] = latched_held_ticks[code] = 1;
+    // A key still held gives no new press until it is let go. One already up is marked up at once, since
+    // the input thread rests until something changes and would only see it at the next stroke, too late.
+    const bool held = (key_bits_pending[code] & KeyState::held_bit) != 0;
+    key_held_ticks[code] = latched_held_ticks[code] = held ? 1 : 0;
 }
 
 void set_key_repeat(int wait, int rate) {
