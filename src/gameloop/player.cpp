@@ -43,6 +43,15 @@ public:
     RunLog& operator=(const RunLog&) = delete;
 };
 
+bool engine_running = false;
+
+// Xlib ends the program with exit() when the window is destroyed under it. Even then nothing is left behind.
+void clean_up_at_exit() {
+    if (!engine_running) return;
+    remove_working_folders();
+    close_debug_log();
+}
+
 // The window, the sound device and the temporary folder, all given back however the run ends.
 class RunningEngine {
 public:
@@ -50,6 +59,8 @@ public:
         // First, because from here on a signal is a request to end and leaves no folder behind.
         if (!video_init()) exit_program(false, EXIT_FAILURE);
         temp_folder = choose_temp_folder(local_time());
+        engine_running = true;
+        [[maybe_unused]] static const bool cleaned_at_exit = std::atexit(clean_up_at_exit) == 0;
         music_setup();
         music_volume = music_get_volume();
         engine_caches_create();
@@ -64,6 +75,7 @@ public:
         music_shutdown();
         remove_working_folders();
         video_shutdown();
+        engine_running = false;
     }
 
     RunningEngine(const RunningEngine&) = delete;

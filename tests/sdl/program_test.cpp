@@ -74,6 +74,16 @@ TEST_F(Program, EndsCleanlyFromTheBrowserAGameAndTheErrorScreen) {
     }
 }
 
+// Xlib ends the program at once, with exit code 1; it must not hang, nor leave its folder behind.
+TEST_F(Program, EndsWithoutHangingWhenItsWindowIsDestroyedUnderIt) {
+    const VirtualScreen screen;
+    ChildProcess program = start({"quest.rpg"});
+    ASSERT_TRUE(eventually([&] { return screen.title().ends_with("The Quest"); }));
+    screen.destroy_window();
+    EXPECT_EQ(program.exit_code(), 1);
+    EXPECT_FALSE(has_temp_folder());
+}
+
 TEST_F(Program, HelpWithoutAConsoleWaitsInAWindowForAKey) {
     const VirtualScreen screen;
     ChildProcess program({MIRABOLT_PROGRAM, "-help"}, "/dev/null", "errors.txt");

@@ -102,6 +102,11 @@ void VirtualScreen::press_close_button() const {
     XSync(display, False);
 }
 
+void VirtualScreen::destroy_window() const {
+    XDestroyWindow(server_->display, server_->program_window());
+    XSync(server_->display, False);
+}
+
 void VirtualScreen::cover_and_uncover() const {
     Display* const display = server_->display;
     const Window cover = XCreateSimpleWindow(display, server_->root(), 0, 0, width, height, 0, 0, 0x123456);

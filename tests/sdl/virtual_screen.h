@@ -32,6 +32,8 @@ public:
     WindowPicture picture() const;
     std::string title() const;
     void press_close_button() const;
+    // As a rogue client may: the program learns of it only from the errors of its next calls.
+    void destroy_window() const;
     void cover_and_uncover() const;
     void take_focus_away() const;
 

@@ -14,7 +14,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::milliseconds;
 
-std::jthread input_thread_handle;
+Lasting<std::jthread> input_thread_handle;
 
 void poll_until_stopped(const std::stop_token& stop, void (*poll)(), Milliseconds period) {
     std::mutex mutex;
@@ -57,11 +57,11 @@ void sleep_ms(int milliseconds) {
 
 void start_polling_thread(void (*poll)(), int period_ms) {
     stop_polling_thread();
-    input_thread_handle = std::jthread(poll_until_stopped, poll, Milliseconds(period_ms));
+    input_thread_handle.value = std::jthread(poll_until_stopped, poll, Milliseconds(period_ms));
 }
 
 void stop_polling_thread() {
-    input_thread_handle = {};
+    input_thread_handle.value = {};
 }
 
 }  // namespace mirabolt

@@ -35,7 +35,7 @@ struct Snapshot {
 // Not `input_mutex`: some callers of `pump_events` hold that and some do not.
 std::mutex snapshot_mutex;
 Snapshot snapshot;
-std::condition_variable_any snapshot_stirred;
+Lasting<std::condition_variable_any> snapshot_stirred;
 
 bool close_requested = false;
 std::atomic<bool> end_signalled = false;
@@ -96,7 +96,7 @@ void take_event(const SDL_Event& event) {
     case SDL_MOUSEWHEEL: snapshot.mouse.wheel = saturating_add(snapshot.mouse.wheel, event.wheel.y); break;
     default: break;
     }
-    if (!snapshot.at_rest()) snapshot_stirred.notify_one();
+    if (!snapshot.at_rest()) snapshot_stirred.value.notify_one();
 }
 
 }  // namespace
@@ -134,7 +134,7 @@ void await_event(int milliseconds) {
 
 void await_something_to_poll(const std::stop_token& stop) {
     std::unique_lock lock(snapshot_mutex);
-    snapshot_stirred.wait(lock, stop, [] { return !snapshot.at_rest(); });
+    snapshot_stirred.value.wait(lock, stop, [] { return !snapshot.at_rest(); });
 }
 
 bool take_end_signal() {

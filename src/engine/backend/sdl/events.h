@@ -5,6 +5,19 @@
 
 namespace mirabolt {
 
+// A static that is never destroyed. What the input thread waits on must be one: Xlib ends the program with
+// exit() when the window is destroyed under it, and a condition variable destroyed with its waiter still
+// inside blocks that exit for ever. Threads are still stopped and joined on every ordinary way out.
+template <class Value>
+union Lasting {
+    Lasting() : value() {}
+    ~Lasting() {}  // NOLINT(modernize-use-equals-default): the default would destroy the value
+    Lasting(const Lasting&) = delete;
+    Lasting& operator=(const Lasting&) = delete;
+
+    Value value;
+};
+
 // Empties the snapshot. From now on SIGINT and SIGTERM are requests to close, like the window's button.
 void start_events();
 
