@@ -157,6 +157,9 @@ TEST_F(Turns, AnEnemysMoodPicksItsList) {
     EXPECT_EQ(turn_of(foe), 1);
     EXPECT_EQ(battle.fighters[foe].targets, List{hero});
     EXPECT_FALSE(battle.fighters[foe].ready);
+    battle.fighters[foe].stats.maximum[Stat::Hp] = 7;
+    hp(foe) = 1;
+    EXPECT_EQ(turn_of(foe), 1) << "1 is below 7 / 5";
     EXPECT_EQ(turn_of(5), 0);
 
     battle.actors[5].visible = false;
