@@ -222,6 +222,26 @@ TEST_F(GameLoopTest, AConversationWithAChoice) {
     EXPECT_FALSE(npcl[0].is_visible());
 }
 
+TEST_F(GameLoopTest, ABoxThatLeadsToItselfShowsAgainAndChoicesWithoutTagsOnlySound) {
+    game.general.accept_sound = game.sounds.add({});
+    const int box = put_speaker_ahead({.text = "Again?", .choices = {{"Yes", 0}, {"No", 0}}});
+    game.text_boxes[box].next_box = {box, 7};
+    start();
+    set_tag(7, true);
+    play->press(Key::Enter);
+    dismiss_text_box();
+    EXPECT_TRUE(textbox_state.showing && !textbox_state.fully_shown);
+    EXPECT_EQ(textbox_state.id, box);
+    EXPECT_EQ(textbox_state.npc, 0);
+    EXPECT_EQ(backend.sounds.size(), 3U);
+
+    set_tag(7, false);
+    dismiss_text_box();
+    EXPECT_FALSE(textbox_state.showing);
+    EXPECT_EQ(backend.sounds.size(), 4U);
+    EXPECT_EQ(npcl[0].direction, Direction::Left);
+}
+
 TEST_F(GameLoopTest, ABoxChangesThePartyThenUsesItsDoorThenStartsItsScript) {
     const int ada = game.heroes.add({.name = "Ada", .walkabout_picture = add_walkabout(6)});
     put_speaker_ahead({.next_script = game.add_script({global(1) = 1}),

@@ -1,7 +1,9 @@
+#include <numeric>
 #include <set>
 
 #include "engine/base/file.h"
 #include "engine/base/file_system.h"
+#include "engine/base/random.h"
 #include "engine/base/run_folders.h"
 #include "gamedata/general.h"
 #include "script/interpreter.h"
@@ -176,6 +178,25 @@ TEST_F(MapTest, EveryFormationOfASetComesUpAndNoOther) {
     std::set<int> met;
     for (int i = 0; i < 50; ++i) met.insert(random_formation_from_set(1).value());
     EXPECT_EQ(met, (std::set{0, 4, 9}));
+}
+
+TEST_F(MapTest, TheWheelTurnsOnFromWhereAnySetLeftItByTheFirstDraw) {
+    std::vector<int> every_slot(formations_per_set);
+    std::iota(every_slot.begin(), every_slot.end(), 0);
+    std::vector<int> only_eighth(8, gb::none);
+    only_eighth[7] = 3;
+    game.formation_sets = {{.formations = only_eighth}, {.formations = every_slot}};
+    enter();
+    for (int i = 0; i < 30; ++i) EXPECT_EQ(random_formation_from_set(0), 3);
+
+    for (const std::uint32_t seed : {1U, 2U, 3U, 4U, 5U, 6U, 7U, 8U}) {
+        seed_random(seed);
+        const double force = random_fraction();
+        const int spins = floor_int(force * spread_random(19, 27));
+        seed_random(seed);
+        EXPECT_EQ(random_formation_from_set(1), (7 + spins + 1) % formations_per_set);
+        formation_cursor = 7;
+    }
 }
 
 // Remembered states
