@@ -122,7 +122,8 @@ void draw_choices(const TextBox& box) {
     const int under_box = position_unit * (box.vertical_position - box.shrink) + 100;
     const int top = under_box > 160 ? 20 : under_box;
     const int longest = max_int(size_of(box.choices[0].text), size_of(box.choices[1].text));
-    centerbox_style(centre, top + 12, longest * glyph_size + 10, 24, box.box_style, drawing_page);
+    centerbox(centre, top + 12, longest * glyph_size + 10, 24, saturating_add(box.box_style, 1),
+              drawing_page);
 
     for (int i = 0; i < size_of(box.choices); ++i) {
         const std::string& text = box.choices[i].text;

@@ -320,6 +320,15 @@ TEST_F(MapTest, ABoxRevealsALineAFrameAndSoundsTheLaterOnes) {
     EXPECT_EQ(backend.sounds.size(), 2U);
 }
 
+TEST_F(MapTest, TheChoicesOfABoxOfNoStyleAreReportedAsACentredBox) {
+    game.text_boxes[1] = {.choices = {{"Yes", 0}, {"No", 0}}, .style = 20};
+    enter();
+    show_textbox(1);
+    draw_textbox();
+    EXPECT_TRUE(logged("edgeboxstyle: invalid boxstyle 20"));
+    EXPECT_TRUE(logged("Warning: invalid box style 21 in centerbox"));
+}
+
 TEST_F(MapTest, EmbedCodes) {
     game.heroes.add({.name = "Ada"});
     begin();
