@@ -6,6 +6,7 @@
 #include "menus/screens.h"
 #include "menus/shop_texts.h"
 #include "script/instances.h"
+#include "support/shown_text.h"
 #include "support/world_test.h"
 #include "world/inventory.h"
 #include "world/play_state.h"
@@ -38,6 +39,10 @@ protected:
         std::vector<int> stored;
         for (int entry = 0; entry < count; ++entry) stored.push_back(shop_stock[0][entry].stored);
         return stored;
+    }
+
+    static bool shows_centred(std::string_view text, int centre, int y, Ui colour = Ui::Text) {
+        return shows(text, centre - 4 * size_of(text), y, colour);
     }
 
     const int gem = game.items.add({.name = "Gem", .value = 15, .have_tag = 20});
@@ -261,6 +266,68 @@ TEST_F(Shops, EachDealHasItsSound) {
     for (const int sound : {0, 0, 3, 4, 1, 2, 0, 6, 5, 1, 1})
         expected.push_back("sfx" + std::to_string(sound) + ".wav");
     EXPECT_EQ(backend.sounds, expected);
+}
+
+TEST_F(Shops, TheBuyingPanelDescribesTheEntry) {
+    const int sword = game.items.add(
+        {.name = "Sword", .description = "A sharp two-handed blade", .equip = gb::Equip::Weapon});
+    const int knight = game.heroes.add({.name = "Knight", .level = 3});
+    game.shops[0] = {
+        .services = {Buy, Hire},
+        .wares = {{.name = "Blade", .item = sword, .price = 50, .stock = 3, .trade_ins = {{gem, 1}}},
+                  {.name = "Sir K", .hero = knight, .price = 10}}};
+    begin_with(100);
+    for (const int slot : {1, 2, 3}) add_party_hero(0, slot);
+
+    Playthrough play = visit();
+    play.press(use);
+    EXPECT_TRUE(shows_centred("Blade", 240, 30, Ui::Entry));
+    EXPECT_TRUE(shows_centred("A sharp two-", 240, 40, Ui::Disabled));
+    EXPECT_TRUE(shows_centred("handed blade", 240, 50, Ui::Disabled));
+    EXPECT_TRUE(shows_centred("Equip: Weapon", 240, 60, Ui::Entry));
+    EXPECT_TRUE(shows_centred("3 in stock ", 240, 70, Ui::Entry));
+    EXPECT_TRUE(shows_centred("50 Money and a Gem", 160, 182));
+    EXPECT_TRUE(shows_centred("100 Money", 240, 14));
+    EXPECT_TRUE(shows("Blade", 10, 15, Ui::Entry) || shows("Blade", 10, 15, Ui::Disabled));
+
+    play.press({cancel, Key::Down, use});
+    EXPECT_TRUE(shows_centred("Sir K", 240, 30, Ui::Entry));
+    EXPECT_TRUE(shows_centred("No Room in Party", 240, 40, Ui::Disabled));
+    EXPECT_TRUE(shows_centred("109 HP", 240, 50, Ui::Entry));  // the knight's level 3
+    EXPECT_TRUE(shows_centred("10 Money", 160, 182));
+    play.press({cancel, cancel});
+    EXPECT_TRUE(play.finished());
+}
+
+TEST_F(Shops, TheFrontTheSaleAndTheInnSayWhatTheyOffer) {
+    game.shops[0] = {.name = "Ye Shop",
+                     .services = {Hire, Sell, Inn},
+                     .inn_price = 7,
+                     .wares = {{.item = gem, .sell_price = 3, .given_when_sold = {key, 2}}}};
+    begin_with(100);
+    get_item(gem);
+
+    Playthrough play = visit();
+    EXPECT_TRUE(shows_centred("Ye Shop", 160, 85));
+    const std::vector<std::string> options{"Sell", "Hire", "Inn", "Exit"};
+    for (int row = 0; row < size_of(options); ++row) {
+        EXPECT_TRUE(shows_centred(options[row], 160, 109 + 10 * row, row == 0 ? Ui::Selected : Ui::Entry) ||
+                    shows_centred(options[row], 160, 109 + 10 * row, Ui::SelectedBlink))
+            << options[row];
+    }
+
+    play.press(use);
+    EXPECT_TRUE(shows_centred("Worth 3 Money and 2 Key", 160, 175));
+    EXPECT_TRUE(shows("100 Money", 310 - 8 * 9, 1, Ui::Money));
+
+    play.press({cancel, Key::Down, Key::Down, use});
+    EXPECT_TRUE(shows_centred("THE INN COSTS 7 Money", 160, 70));
+    EXPECT_TRUE(shows_centred("You have 100 Money", 160, 80));
+    const std::string& name = heroes[0].name;
+    EXPECT_TRUE(shows(name, 128 - 8 * size_of(name), 5));
+    EXPECT_TRUE(shows("100/100", 136, 5));
+    play.press({cancel, cancel});
+    EXPECT_TRUE(play.finished());
 }
 
 }  // namespace
