@@ -2,12 +2,15 @@
 #include <vector>
 
 #include "engine/graphics/ui_colors.h"
+#include "gamedata/global_texts.h"
 #include "menus/equip_rules.h"
 #include "menus/item_rules.h"
 #include "menus/menu_attacks.h"
+#include "menus/screen_parts.h"
 #include "menus/screens.h"
 #include "menus/spell_rules.h"
 #include "support/play_test.h"
+#include "support/shown_text.h"
 #include "support/world_test.h"
 #include "world/inventory.h"
 #include "world/spell_lists.h"
@@ -303,6 +306,77 @@ TEST_F(PartyScreens, EquippingAndRemoving) {
     EXPECT_TRUE(heroes[2] == before);
     EXPECT_EQ((std::vector{count_item(axe), count_item(cap), count_item(0)}), (std::vector{1, 1, 0}));
     play.press({Key::Down, use});
+    EXPECT_TRUE(play.finished());
+}
+
+// The cursor blinks, so either of its colours will do.
+bool shows_cursor_plain(std::string_view text, int x, int y, Ui background) {
+    const Ui blinked = static_cast<Ui>(to_int(background) + 1);
+    return shows_plain(text, x, y, ui_colors[Ui::Selected], ui_colors[background]) ||
+           shows_plain(text, x, y, ui_colors[Ui::SelectedBlink], ui_colors[blinked]);
+}
+
+int colour(Ui ui) {
+    return ui_colors[ui];
+}
+
+TEST_F(PartyScreens, TheEquipScreenShowsSlotsChoicesAndChanges) {
+    const int axe = game.items.add({.name = "Axe", .equip = gb::Equip::Weapon, .bonuses = {.attack = 7}});
+    begin_with({0});
+    get_item(axe);
+    const std::string attack = global_text(texts::stat_names[to_int(Stat::Attack)]);
+    const std::string attack_value = " " + std::to_string(heroes[0].stats.maximum[Stat::Attack] + 7);
+    const std::string fists = loaditemdata(*heroes[0].stats.default_weapon).name;
+
+    Playthrough play([] { equip_menu(0); });
+    EXPECT_TRUE(shows(attack, 20, 62, Ui::Entry));
+    EXPECT_TRUE(shows_cursor_plain(padded_to(fists, 8), 204, 45, Ui::Highlight));
+    EXPECT_TRUE(shows_plain("        ", 204, 54, colour(Ui::Entry), colour(Ui::FirstBoxColour)));
+    EXPECT_TRUE(shows_plain("-REMOVE-", 204, 90, colour(Ui::Entry), colour(Ui::Highlight)));
+    EXPECT_TRUE(shows_plain("-EXIT-  ", 204, 99, colour(Ui::Entry), colour(Ui::Highlight)));
+    EXPECT_TRUE(shows("Weapon", 236 - 24, 17));
+
+    play.press(use);
+    EXPECT_TRUE(shows(attack + "+7", 20, 62, Ui::Entry));
+    const int value_x = 148 - 8 * size_of(attack_value);
+    EXPECT_TRUE(shows(attack_value, value_x, 62, Ui::Selected) ||
+                shows(attack_value, value_x, 62, Ui::SelectedBlink));
+    EXPECT_TRUE(shows_cursor_plain(inventory[0].caption, 192, 28, Ui::HighlightBlink));
+    EXPECT_TRUE(shows_plain(padded_to(fists.empty() ? "Nothing" : fists, 11), 192, 36, colour(Ui::Entry), 0));
+    play.press({cancel, cancel});
+    EXPECT_TRUE(play.finished());
+}
+
+TEST_F(PartyScreens, TheItemScreenColoursEachKindOfEntry) {
+    const int relic =
+        game.items.add({.name = "Relic", .description = "Old", .consumption = gb::Consumption::KeptForEver});
+    const int potion = add_consumable(cure());
+    const int rock = game.items.add({.name = "Rock", .description = "Grey"});
+    begin_with({0});
+    for (const int item : {relic, potion, rock}) get_item(item);
+
+    Playthrough play([] { item_menu(); });
+    EXPECT_TRUE(shows_plain("DONE       ", 20, 12, colour(Ui::Text), colour(Ui::HighlightBlink)));
+    EXPECT_TRUE(shows_plain("AUTOSORT   ", 116, 12, colour(Ui::Entry), 0));
+    EXPECT_TRUE(shows_plain("TRASH      ", 212, 12, colour(Ui::Entry), 0));
+    EXPECT_TRUE(shows_plain(inventory[0].caption, 20, 20, colour(Ui::SelectedDisabled), 0));
+    EXPECT_TRUE(shows_plain(inventory[1].caption, 116, 20, colour(Ui::Entry), 0));
+    EXPECT_TRUE(shows_plain(inventory[2].caption, 212, 20, colour(Ui::Disabled), 0));
+
+    play.press(Key::Down);
+    EXPECT_TRUE(shows_plain(inventory[0].caption, 20, 20, colour(Ui::Money), colour(Ui::HighlightBlink)));
+    EXPECT_TRUE(shows("Old", 160 - 12, 187));
+    play.press({Key::Right, Key::Right});
+    EXPECT_TRUE(shows_plain(inventory[2].caption, 212, 20, colour(Ui::Entry), colour(Ui::HighlightBlink)));
+    EXPECT_TRUE(shows("Grey", 160 - 16, 187));
+
+    // Picked up, and about to be thrown away.
+    play.press({use, Key::Up});
+    EXPECT_TRUE(shows_plain(inventory[2].caption, 212, 20, colour(Ui::Entry), colour(Ui::Highlight)) ||
+                shows_plain(inventory[2].caption, 212, 20, colour(Ui::Entry), colour(Ui::HighlightBlink)));
+    const std::string discard = "Discard " + inventory[2].caption;
+    EXPECT_TRUE(shows(discard, 160 - 4 * size_of(discard), 187));
+    play.press({cancel, cancel});
     EXPECT_TRUE(play.finished());
 }
 

@@ -17,4 +17,12 @@ inline bool shows(std::string_view text, int x, int y, Ui colour = Ui::Text) {
     return page_pixels(Page::Scratch) == backend.picture;
 }
 
+// In the plain font, in those colours; a background of 0 is none. Overwrites the scratch page.
+inline bool shows_plain(std::string_view text, int x, int y, int foreground, int background) {
+    page_pixels(Page::Scratch) = backend.picture;
+    set_text_colours(foreground, background);
+    print_text(text, x, y, Page::Scratch);
+    return page_pixels(Page::Scratch) == backend.picture;
+}
+
 }  // namespace mirabolt
