@@ -207,6 +207,12 @@ TEST_F(Shops, TheInnRestoresThoseWhoPay) {
     play.press({Key::Left, use, use, cancel});
     EXPECT_EQ((std::vector{gold, hp}), (std::vector{31, 1}));
 
+    // Two arrows at once still move the cursor, to Cancel.
+    play.press(use);
+    play.press_with(Key::Up, Key::Down);
+    play.press(use);
+    EXPECT_EQ(gold, 31);
+
     const int palettes = backend.palettes_pushed;
     play.press({use, use});
     EXPECT_EQ((std::vector{gold, hp}), (std::vector{1, 100}));

@@ -23,13 +23,19 @@ void draw_party_health() {
     }
 }
 
+// Two at once count as one.
+bool any_arrow_pressed() {
+    return control_pressed(Control::Up) || control_pressed(Control::Down) || control_pressed(Control::Left) ||
+           control_pressed(Control::Right);
+}
+
 class InnScreen {
 public:
     explicit InnScreen(int price) : price_(price) {}
 
     ScreenStep handle_input() {
         if (control_pressed(Control::Menu)) return ScreenStep::Leave;
-        if (pressed_up_or_down() != 0 || pressed_left_or_right() != 0) {
+        if (any_arrow_pressed()) {
             menu_sound(Gen::CursorSound);
             on_pay_ = !on_pay_;
         }
