@@ -5,17 +5,22 @@
 #include "commands/families.h"
 #include "gamedata/widgets.h"
 #include "menus/screens.h"
+#include "world/npcs.h"
 #include "world/party.h"
 #include "world/play_state.h"
 #include "world/saved_games.h"
+#include "world/tags.h"
 #include "world/walkabouts.h"
 
 namespace mirabolt {
 namespace {
 
+// Buying and hiring set tags, which the map shows at once: a hired hero no longer stands about on it.
 void use_shop(Call& call) {
     if (const auto shop = record_arg(call, 0, Gen::LastShop)) {
         shop_front_menu(*shop);
+        refresh_hero_and_item_tags();
+        update_npc_visibility();
         load_npc_sprites();
     }
 }

@@ -7,9 +7,11 @@
 #include "script/strings.h"
 #include "script/variables.h"
 #include "world/inventory.h"
+#include "world/npcs.h"
 #include "world/party.h"
 #include "world/play_state.h"
 #include "world/saved_games.h"
+#include "world/tags.h"
 
 namespace mirabolt {
 namespace {
@@ -198,6 +200,25 @@ TEST_F(ScreenCommandsTest, ScreensBlockTheScriptUntilTheyAreLeft) {
 
     answer_after(cmd("rename hero by slot", 4), {Key::Backspace, Key::Enter});
     EXPECT_EQ(heroes[4].name, "Her");
+}
+
+// A tag that buying sets shows on the map as soon as the shop closes, not at the next menu.
+TEST_F(ScreenCommandsTest, WhatAShopDidToTagsIsSeenOnTheMapAtOnce) {
+    constexpr int bought = 9;
+    const int gem = game.items.add({.name = "Gem"});
+    game.shops[0] = {.services = {gb::Service::Buy}, .wares = {{.item = gem, .tag_when_bought = bought}}};
+    game.maps[0].add_npc(3, 3, {.appears_if = -bought});
+    start_game();
+    ASSERT_TRUE(npcl[0].is_visible());
+    {
+        Playthrough play([&] { answer(cmd("use shop", 0)); });
+        play.press(Key::Enter);
+        ASSERT_TRUE(tags[bought]);
+        EXPECT_TRUE(npcl[0].is_visible()) << "while the shop is open";
+        play.press(Key::Esc);
+        ASSERT_TRUE(play.wait_until_finished(50));
+    }
+    EXPECT_FALSE(npcl[0].is_visible());
 }
 
 TEST_F(ScreenCommandsTest, TheBoxOfAUsedItemIsQueued) {
