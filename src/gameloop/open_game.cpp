@@ -112,7 +112,7 @@ void reset_for_next_game() {
 void open_game(const std::string& path) {
     const bool whole = take_lumps_from(path);
     restart_debug_log();
-    if (!whole) show_fatal_error(path_filename(path) + " is damaged; what lies past the damage is lost");
+    if (!whole) show_fatal_error(path_filename(path) + " is damaged: some of it is lost");
     set_game_base_path();
 
     FontData font = built_in_font();

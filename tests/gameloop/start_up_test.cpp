@@ -273,7 +273,7 @@ TEST_F(StartUp, ALateCutIsReportedAndCanBePlayedThrough) {
     write_file("cut.rpg", ByteView(whole).first(size_of(whole) - 1));
     {
         Playthrough play = start({"cut.rpg"});
-        EXPECT_TRUE(logged("fatal error:cut.rpg is damaged; what lies past the damage is lost"));
+        EXPECT_TRUE(logged("fatal error:cut.rpg is damaged: some of it is lost"));
         EXPECT_FALSE(screen_is_black());
         play.press(Key::Space);
         EXPECT_FALSE(play.finished());
