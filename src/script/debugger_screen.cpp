@@ -11,6 +11,7 @@
 #include "engine/graphics/ui_colors.h"
 #include "engine/input/keyboard.h"
 #include "gamedata/names.h"
+#include "gamedata/palettes.h"
 #include "script/cache.h"
 #include "script/debugger.h"
 #include "script/statement_text.h"
@@ -237,12 +238,17 @@ void draw_over_last_frame(DebugScreen kind) {
 }
 
 void inspect_scripts() {
+    // The screen may be faded out, as it is after a battle until the tick's fade-in: the scripts are looked
+    // at in the game's colours, and the faded ones come back for the game.
+    const Palette game_palette = display_palette;
+    set_display_palette(master_palette);
     Key key = Key::None;
     do {
         draw_over_last_frame(DebugScreen::Interactive);
         show_page(visible_page);
         key = static_cast<Key>(wait_for_any_input());
     } while (handle_viewing_key(key));
+    set_display_palette(game_palette);
 
     debug_step = step_for_key(key);
     if (key == Key::F10) {

@@ -6,6 +6,7 @@
 #include "engine/graphics/ui_colors.h"
 #include "engine/input/frame_timer.h"
 #include "engine/input/keyboard.h"
+#include "gamedata/palettes.h"
 #include "script/cache.h"
 #include "script/interpreter.h"
 #include "script/statement_text.h"
@@ -106,6 +107,17 @@ TEST_F(DebuggerTest, TheEndOfTheLastScriptIsSeenAtTheStartOfTheNextTick) {
     EXPECT_EQ(backend.pages_shown, pages_shown);
     debugger_gate(DebugEvent::TickStart);
     EXPECT_GT(backend.pages_shown, pages_shown);
+}
+
+TEST_F(DebuggerTest, AFadedScreenIsLitWhileTheScriptsAreLookedAt) {
+    ASSERT_NE(master_palette, Palette{});
+    set_display_palette(Palette{});
+    Playthrough play(play_scripts);
+    EXPECT_EQ(backend.palette, master_palette);
+    play.press(Key::F10);
+    play.wait(2);
+    EXPECT_EQ(debugger_mode, DebuggerMode::Off);
+    EXPECT_EQ(backend.palette, Palette{});
 }
 
 TEST_F(DebuggerTest, TheViews) {
