@@ -1,5 +1,7 @@
 #include <array>
 #include <csignal>
+#include <cstdlib>
+#include <optional>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -9,6 +11,7 @@
 #include "engine/base/debug_log.h"
 #include "engine/base/file_system.h"
 #include "engine/base/lump_archive.h"
+#include "engine/base/paths.h"
 #include "engine/base/random.h"
 #include "engine/base/records.h"
 #include "engine/base/run_folders.h"
@@ -85,10 +88,54 @@ TEST_F(Files, TheTemporaryFolderIsNewAndPrivate) {
     struct stat info {};
     ASSERT_EQ(::stat(second.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700U);
+}
 
-    ::setenv("TEMP", "missing", 1);
-    ::unsetenv("TMP");
-    EXPECT_TRUE(choose_temp_folder(now).starts_with(program_folder));
+// Sets an environment variable for one scope; nullptr unsets it.
+class Environment {
+public:
+    Environment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        set(value);
+    }
+    ~Environment() { set(old_ ? old_->c_str() : nullptr); }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+
+private:
+    void set(const char* value) const {
+        if (value != nullptr)
+            ::setenv(name_, value, 1);
+        else
+            ::unsetenv(name_);
+    }
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST_F(Files, TheTemporaryFolderLiesUnderTheFirstUsableOfTempTmpTheSystemsAndTheProgramsFolder) {
+    for (const char* folder : {"user", "system"}) make_folder(folder);
+    struct Case {
+        const char* temp;
+        const char* tmp;
+        const char* system;
+        std::string base;
+    };
+    const std::string temp = path("temp"), user = path("user"), system = path("system");
+    const Case cases[] = {
+        {temp.c_str(), user.c_str(), system.c_str(), temp}, {nullptr, user.c_str(), system.c_str(), user},
+        {"", user.c_str(), system.c_str(), user},           {"missing", user.c_str(), system.c_str(), user},
+        {nullptr, nullptr, system.c_str(), system},         {"missing", "missing", system.c_str(), system},
+        {"missing", "missing", "missing", program_folder},
+    };
+    for (const Case& c : cases) {
+        const Environment temp_variable("TEMP", c.temp), tmp_variable("TMP", c.tmp),
+            system_variable("TMPDIR", c.system);
+        const std::string folder = choose_temp_folder(DateTime{2009, 12, 25, 13, 45, 1});
+        EXPECT_TRUE(folder.starts_with(path_join(c.base, "mirabolt20091225134501.")))
+            << folder << " from TEMP " << (c.temp ? c.temp : "unset") << ", TMP "
+            << (c.tmp ? c.tmp : "unset");
+        EXPECT_TRUE(dir_exists(folder)) << folder;
+    }
 }
 
 using DebugLog = SandboxTest;

@@ -41,8 +41,9 @@ std::optional<std::string> create_under(const std::string& base, const DateTime&
 std::string choose_temp_folder(const DateTime& now) {
     const int number = random_below(folder_numbers);
     const std::string root = "/";
+    // The system's own temporary folder stands behind the two variables that users set for it.
     for (const std::string& base :
-         {environment("TEMP", environment("TMPDIR", "/tmp")), environment("TMP"), program_folder, root}) {
+         {environment("TEMP"), environment("TMP"), environment("TMPDIR", "/tmp"), program_folder, root}) {
         if (base.empty()) continue;
         if (std::optional<std::string> path = create_under(base, now, number)) return *path;
     }

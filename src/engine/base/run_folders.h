@@ -13,8 +13,8 @@ inline std::string program_folder;
 // Private to this run and removed at its end. Ends with "/".
 inline std::string temp_folder;
 
-// Creates a new folder, open to its owner alone, under the first usable of TEMP (the system's
-// temporary folder when unset), TMP, `program_folder` and the root. The path ends with "/".
+// Creates a new folder, open to its owner alone, under the first usable of TEMP, TMP, the system's
+// temporary folder (TMPDIR, else "/tmp"), `program_folder` and the root. The path ends with "/".
 std::string choose_temp_folder(const DateTime& now);
 
 }  // namespace mirabolt
