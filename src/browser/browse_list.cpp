@@ -51,7 +51,7 @@ void add_folder_levels(BrowseState& state) {
 }
 
 void add_subfolders(BrowseState& state) {
-    for (const std::string& name : list_folder(state.folder, "*.*", EntryKind::Folder, HiddenNames::Skip)) {
+    for (const std::string& name : list_folder(state.folder, "*.*", EntryKind::Folder, state.hidden_files)) {
         const std::string extension = to_lower(file_extension(name));
         const bool is_game = state.kind == BrowseKind::Games && extension == "rpgdir";
         if (extension != "tmp" && !is_game) add_entry(state, {EntryType::Subfolder, name});

@@ -64,10 +64,10 @@ TEST_F(Browser, ListsGamesByTheirLongNames) {
     EXPECT_EQ(debug_log_text(), "");
 }
 
-TEST_F(Browser, HiddenFilesCanBeShownButNotHiddenFolders) {
+TEST_F(Browser, HiddenFilesAndFoldersAreShownTogether) {
     BrowseState state{BrowseKind::Games, "*.rpg", path("temp"), path("games/"), HiddenNames::List};
     rebuild_browse_list(state);
-    EXPECT_EQ(captions(state, EntryType::Subfolder), Texts{"More"});
+    EXPECT_EQ(captions(state, EntryType::Subfolder), (Texts{".git", "More"}));
     EXPECT_EQ(captions(state, EntryType::File),
               (Texts{".hidden.rpg", "A Folder Game", "bare.rpg", "The Quest"}));
 }
@@ -102,11 +102,19 @@ TEST_F(Browser, NamesThatTheFontLacksStillShow) {
               (Texts{"????", "caf? ??", "More"}));
 }
 
-TEST_F(Browser, CtrlHShowsHiddenFiles) {
+TEST_F(Browser, CtrlHShowsHiddenFilesAndFolders) {
     Playthrough play = browse();
     play.press_with(Key::Ctrl, Key::H);
     play.press(Key::Enter);
     EXPECT_EQ(answer, path("games/.hidden.rpg"));
+
+    make_folder("games/.saved");
+    touch_file("games/.saved/kept.rpg");
+    answer = "none";
+    Playthrough again = browse();
+    again.press_with(Key::Ctrl, Key::H);
+    for (const Key key : {Key::Up, Key::Up, Key::Enter, Key::Enter}) again.press(key);
+    EXPECT_EQ(answer, path("games/.saved/kept.rpg"));
 }
 
 TEST_F(Browser, PicturesAreTestedForTheirPurpose) {
