@@ -64,6 +64,22 @@ TEST_F(Audio, FormatsComeFromExtensions) {
     EXPECT_TRUE(logged("unknown format: a.012 - 012"));
 }
 
+TEST_F(Audio, AConvertedSongReplacesAnyOlderFileOfItsName) {
+    const auto older_file = [](const std::string& name) { write_text(name, "older"); };
+    older_file("game.12.mid");
+    zum_to_midi("game.12", "");
+    EXPECT_TRUE(text_of("game.12.mid").starts_with("MThd"));
+
+    write_text("not.12", "MThd");
+    older_file("not.mid");
+    zum_to_midi("not.12", "not.mid");
+    EXPECT_FALSE(file_exists("not.mid"));
+
+    older_file("kept.mid");
+    zum_to_midi("missing.12", "kept.mid");
+    EXPECT_EQ(text_of("kept.mid"), "older");
+}
+
 TEST_F(Audio, AWaveFileHasBothMarksInPlace) {
     using namespace std::string_literals;
     const struct {

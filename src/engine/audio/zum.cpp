@@ -152,11 +152,11 @@ std::optional<Bytes> convert_zum(ByteView song) {
 
 void zum_to_midi(const std::string& input, const std::string& output) {
     const std::optional<Bytes> song = read_file(input);
-    const std::optional<Bytes> midi = song ? convert_zum(*song) : std::nullopt;
-    if (!midi) return;
+    if (!song) return;
+    // An older file of the name never outlives an input that is no song.
     const std::string path = output.empty() ? input + ".mid" : output;
     delete_if_exists(path);
-    write_file(path, *midi);
+    if (const std::optional<Bytes> midi = convert_zum(*song)) write_file(path, *midi);
 }
 
 int fm_instrument_to_program(const FmInstrument& registers) {
