@@ -4,6 +4,7 @@
 
 #include "engine/base/debug_log.h"
 #include "engine/base/file.h"
+#include "engine/graphics/ui_colors.h"
 #include "gamedata/general.h"
 #include "gamedata/record_io.h"
 
@@ -23,7 +24,7 @@ constexpr int unsorted = 32767;
 
 template <class Io>
 void describe_menu_numbers(Io& io, MenuDefinition& menu) {
-    io.word(11, menu.box_style);
+    io.word(11, menu.box_style, 0, box_style_count - 1);
     io.word(12, menu.text_colour);
     io.word(13, menu.max_rows);
     io.flag(menu_flags_word, 0, menu.translucent);

@@ -111,8 +111,9 @@ public:
     // Nothing when the description had no such word.
     std::optional<int> value() const { return value_; }
 
+    // Scripts may put any number in a field, so the range that the loader keeps to is not applied.
     template <class Number>
-    void word(int index, Number& field) {
+    void word(int index, Number& field, int /*low*/ = int_min, int /*high*/ = int_max) {
         if (index != index_) return;
         if (new_value_) field = static_cast<Number>(*new_value_);
         value_ = static_cast<int>(field);

@@ -904,6 +904,24 @@ TEST_F(MenuRecordTest, EveryFieldLoadsAndSavesAndHasItsScriptOffset) {
     EXPECT_EQ(load_menu_def(2).record, blank_menu_record);
 }
 
+TEST_F(MenuRecordTest, ABoxStyleBeyondTheFifteenIsClampedWhereItIsRead) {
+    constexpr std::array stored{-32768, -1, 0, 14, 15, 20, 32767};
+    for (int i = 0; i < size_of(stored); ++i) game.menus[i] = {.style = stored[i]};
+    open();
+    Numbers loaded;
+    for (int i = 0; i < size_of(stored); ++i) {
+        MenuDefinition menu = load_menu_def(i, true);
+        loaded.push_back(menu.box_style);
+        save_menu_def(menu, i);
+    }
+    EXPECT_EQ(loaded, (Numbers{0, 0, 0, 14, 14, 14, 14}));
+    expect_as_built("menus.bin");
+
+    MenuDefinition menu = load_menu_def(0, true);
+    write_menu_int(menu, 12, 20);
+    EXPECT_EQ(menu.box_style, 20);
+}
+
 TEST_F(MenuRecordTest, ShownItemsComeFirstInTheirSortOrder) {
     game.menus[0].items.clear();
     for (const auto& [caption, order] : {std::pair{"a", 1}, {"d", 32767}, {"b", 5}, {"c", 5}}) {

@@ -297,6 +297,15 @@ TEST_F(MenuTest, TheMainMenuStopsTheGameAndItsCursorWrapsAndPages) {
     EXPECT_TRUE(open_menus.empty());
 }
 
+TEST_F(MenuTest, AMenuStoredWithAStyleBeyondTheLastDrawsTheLast) {
+    main_menu.style = 20;
+    start_in_main_menu();
+    play->wait(5);
+    const MenuRectangle box = open_menus[0].box;
+    EXPECT_EQ(shown_pixel(box.x, box.y), ui_colors[ui_box_edge(14)]);
+    EXPECT_EQ(debug_log_text(), "");
+}
+
 TEST_F(MenuTest, ItemsSetTagsAndComeAndGoUnderASteadyCursor) {
     game.maps[0].saving_allowed = false;
     main_menu.items = {{.caption = "shy", .enabled_if = -7, .hidden_if_disabled = true},
