@@ -59,9 +59,8 @@ void draw_spell_menu(const Battle& battle) {
     fill_rect(5, 87, 310, 1, ui_colors[ui_box_edge(0)], drawing_page);
     for (int place = 0; place < spells_per_list; ++place) {
         const BattleSpell& spell = menu.spells[place];
-        // An empty place still has a bar to show the cursor on.
-        draw_entry(battle, spell.attack ? spell.name : std::string(longest_attack_name, ' '),
-                   104 * (place % spells_per_level) + 16, 8 * spell_level_at(place) + 8,
+        // An empty place has no name, so nothing shows there, not even the cursor.
+        draw_entry(battle, spell.name, 104 * (place % spells_per_level) + 16, 8 * spell_level_at(place) + 8,
                    {.usable = spell.usable, .under_cursor = place == menu.cursor});
     }
 

@@ -240,6 +240,24 @@ TEST_F(Played, SpellsComeFromTheirListsAtTheirPrice) {
     EXPECT_EQ(battle.fighters[hero].queued_attack, storm);
 }
 
+TEST_F(Played, AnEmptyPlaceOfASpellListShowsNothingEvenUnderTheCursor) {
+    const int spark = game.attacks.add({.name = "Spark"});
+    game.heroes[0].spell_lists = {{{"Magic", gb::SpellListType::Mp, {{spark}}}}};
+    start();
+    choose({Key::Down, Key::Enter});
+    const auto highlight_on_third_place = [] { return pixels_of(ui_colors[Ui::Highlight], 224, 8, 80, 8); };
+    const auto highlight_on_first_place = [] { return pixels_of(ui_colors[Ui::Highlight], 16, 8, 80, 8); };
+    play->press(Key::Up);
+    ASSERT_EQ(battle.menus.spells.cursor, 24);
+    const int without_cursor = highlight_on_third_place();
+
+    play->press(Key::Down);
+    EXPECT_GT(highlight_on_first_place(), without_cursor) << "a name shows the cursor";
+    play->press(Key::Right, 2);
+    ASSERT_EQ(battle.menus.spells.cursor, 2);
+    EXPECT_EQ(highlight_on_third_place(), without_cursor);
+}
+
 TEST_F(Played, AnItemIsUsedUpOnlyByItsOwnAttack) {
     const int potion = add_potion();
     const int revive = game.attacks.add({.target_class = gb::TargetClass::DeadAlly});
