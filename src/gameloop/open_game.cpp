@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/backend/clock.h"
+#include "engine/base/date_time.h"
 #include "engine/base/debug_log.h"
 #include "engine/base/ending.h"
 #include "engine/base/file_system.h"
@@ -82,9 +83,8 @@ void restart_debug_log() {
     archive_debug_log();
     debug_note(version_line());
     const DateTime now = local_time();
-    debug_note(fmt::format("Playing game {} ({}) {:04}-{:02}-{:02} {:02}:{:02}:{:02}",
-                           path_filename(game_source_path), game_title(" "), now.year, now.month, now.day,
-                           now.hour, now.minute, now.second));
+    debug_note(fmt::format("Playing game {} ({}) {} {}", path_filename(game_source_path), game_title(" "),
+                           date_text(now), time_text(now)));
 }
 
 void unpack_scripts() {

@@ -143,7 +143,7 @@ TEST_F(StartUp, APackedGameIsUnpackedPlayedAndSweptAway) {
     EXPECT_EQ(save_file_path(), path("my.games/Quest.sav"));
     EXPECT_EQ(formation_set_steps[1], 17);
     EXPECT_EQ(list_folder(temp_folder, "1.vx?", EntryKind::File).size(), 1U);
-    EXPECT_TRUE(logged("Playing game Quest.RPG (The Quest) 2009-06-25 12:00:00"));
+    EXPECT_TRUE(logged("Playing game Quest.RPG (The Quest) 06-25-2009 12:00:00"));
 
     play.wait(5);
     EXPECT_FALSE(screen_is_black());

@@ -1,6 +1,10 @@
 // A moment on the wall clock, in local time.
 #pragma once
 
+#include <string>
+
+#include <fmt/format.h>
+
 namespace mirabolt {
 
 struct DateTime {
@@ -11,5 +15,15 @@ struct DateTime {
     int minute = 0;
     int second = 0;
 };
+
+// The date as the system writes it, month first: "12-29-2026". The script commands that read the day,
+// the month and the year take them from the same places.
+inline std::string date_text(const DateTime& moment) {
+    return fmt::format("{:02}-{:02}-{:04}", moment.month, moment.day, moment.year);
+}
+
+inline std::string time_text(const DateTime& moment) {
+    return fmt::format("{:02}:{:02}:{:02}", moment.hour, moment.minute, moment.second);
+}
 
 }  // namespace mirabolt
