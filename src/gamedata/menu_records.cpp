@@ -38,9 +38,9 @@ void describe_menu_numbers(Io& io, MenuDefinition& menu) {
     io.flag(menu_flags_word, 8, menu.advances_text_box);
     io.word(15, menu.offset.x);
     io.word(16, menu.offset.y);
-    io.word(17, menu.anchor_x);
-    io.word(18, menu.anchor_y);
-    io.word(19, menu.text_align);
+    io.word(17, menu.anchor_x, to_int(MenuAlign::Start), to_int(MenuAlign::End));
+    io.word(18, menu.anchor_y, to_int(MenuAlign::Start), to_int(MenuAlign::End));
+    io.word(19, menu.text_align, to_int(MenuAlign::Start), to_int(MenuAlign::End));
     io.word(20, menu.min_chars);
     io.word(21, menu.max_chars);
     io.word(22, menu.border);

@@ -904,22 +904,29 @@ TEST_F(MenuRecordTest, EveryFieldLoadsAndSavesAndHasItsScriptOffset) {
     EXPECT_EQ(load_menu_def(2).record, blank_menu_record);
 }
 
-TEST_F(MenuRecordTest, ABoxStyleBeyondTheFifteenIsClampedWhereItIsRead) {
-    constexpr std::array stored{-32768, -1, 0, 14, 15, 20, 32767};
-    for (int i = 0; i < size_of(stored); ++i) game.menus[i] = {.style = stored[i]};
+TEST_F(MenuRecordTest, TheBoxStyleAnchorsAndAlignmentAreClampedWhereTheyAreRead) {
+    constexpr std::array stored{-32768, -2, -1, 0, 1, 2, 14, 15, 20, 32767};
+    for (int i = 0; i < size_of(stored); ++i) {
+        const int value = stored[i];
+        game.menus[i] = {.style = value, .words = {{17, value}, {18, value}, {19, value}}};
+    }
     open();
-    Numbers loaded;
+    Numbers styles, alignments;
     for (int i = 0; i < size_of(stored); ++i) {
         MenuDefinition menu = load_menu_def(i, true);
-        loaded.push_back(menu.box_style);
+        styles.push_back(menu.box_style);
+        alignments.push_back(to_int(menu.anchor_x));
+        EXPECT_EQ(numbers(menu.anchor_y, menu.text_align), numbers(menu.anchor_x, menu.anchor_x));
         save_menu_def(menu, i);
     }
-    EXPECT_EQ(loaded, (Numbers{0, 0, 0, 14, 14, 14, 14}));
+    EXPECT_EQ(styles, (Numbers{0, 0, 0, 0, 1, 2, 14, 14, 14, 14}));
+    EXPECT_EQ(alignments, (Numbers{-1, -1, -1, 0, 1, 1, 1, 1, 1, 1}));
     expect_as_built("menus.bin");
 
     MenuDefinition menu = load_menu_def(0, true);
     write_menu_int(menu, 12, 20);
-    EXPECT_EQ(menu.box_style, 20);
+    write_menu_int(menu, 18, 2);
+    EXPECT_EQ(numbers(menu.box_style, menu.anchor_x), numbers(20, 2));
 }
 
 TEST_F(MenuRecordTest, ShownItemsComeFirstInTheirSortOrder) {
