@@ -16,8 +16,8 @@ struct DateTime {
     int second = 0;
 };
 
-// The date as the system writes it, month first: "12-29-2026". The script commands that read the day,
-// the month and the year take them from the same places.
+// The date as the system writes it, month first: "12-29-2026". Scripts that ask for the day, the month
+// or the year get the numbers that it shows.
 inline std::string date_text(const DateTime& moment) {
     return fmt::format("{:02}-{:02}-{:04}", moment.month, moment.day, moment.year);
 }
