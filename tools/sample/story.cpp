@@ -231,9 +231,10 @@ void add_npc(Map& map, Point at, const Npc& npc, Facing facing = Facing::Down) {
 void add_traders(Game& game, Map& village) {
     const auto trader = [&](int picture, int shop, const std::vector<Speech>& greeting) {
         const int box = talk(game, greeting);
-        // By way of a script, so that the box is gone before the shop is drawn over the screen.
+        // By way of a script, so that the box is gone before the shop is drawn over the screen. The keys are
+        // given back before the shop opens: a game saved in it would otherwise load with the hero held.
         last_box(game).next_script = game.add_script(
-            {cmd("suspend player"), cmd("wait", 2), cmd("use shop", shop), cmd("resume player")});
+            {cmd("suspend player"), cmd("wait", 2), cmd("resume player"), cmd("use shop", shop)});
         return Npc{.picture = picture, .text_box = box, .turning = Turning::ToHeroAndBack};
     };
     add_npc(village, place::pedlar,
