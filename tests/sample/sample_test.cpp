@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "engine/graphics/sprites.h"
 #include "engine/graphics/ui_colors.h"
+#include "menus/menu_stack.h"
 #include "sample/names.h"
 #include "sample/pilot.h"
 #include "sample/sample_game.h"
@@ -17,6 +18,7 @@
 #include "world/hero_movement.h"
 #include "world/inventory.h"
 #include "world/party.h"
+#include "world/play_state.h"
 #include "world/saved_games.h"
 #include "world/songs.h"
 #include "world/tags.h"
@@ -186,10 +188,30 @@ protected:
         EXPECT_TRUE(heard(sound::fire) || heard(sound::thunder));
     }
 
-    void save() {
+    // The save menu starts at the slot chosen last, or above the first slot.
+    void save(int slot = 0) {
         pilot->choose_from_menu("Save");
         pilot->press({Key::Down, Key::Enter});
-        EXPECT_EQ(last_save_slot, 0);
+        EXPECT_EQ(last_save_slot, slot);
+    }
+
+    // From the title, into a game where the hero stands on the tile she was saved on.
+    void load(int slot, MapPoint saved_at) {
+        leave_the_title();
+        pilot->press(Key::Down, slot);
+        pilot->press(Key::Enter);
+        pilot->wait_until("the game", [] { return count_party_heroes() > 0 && fade_in_pending == 0; });
+        EXPECT_EQ(leader_tile(), saved_at);
+    }
+
+    // Esc opens the main menu, and the hero walks where the arrows send her.
+    void take_the_controls() {
+        pilot->press(Key::Esc);
+        ASSERT_FALSE(open_menus.empty()) << "Esc opened no menu";
+        pilot->press(Key::Esc);
+        ASSERT_TRUE(open_menus.empty());
+        pilot->go_to(place::start);
+        EXPECT_EQ(leader_tile(), (MapPoint{place::start.x, place::start.y}));
     }
 
     void beat_the_crab() {
@@ -248,6 +270,30 @@ TEST_F(Sample, IsPlayedToItsEndWithARestartOnTheWay) {
     beat_the_crab();
     light_the_lamp();
     close_cleanly();
+}
+
+// No save holds a scene half played, which nothing would end after a load.
+TEST_F(Sample, SavesMadeAtTheInnAndThroughTheMenuLoadIntoGamesThatPlay) {
+    start();
+    leave_the_title();
+    pilot->play_until_free();
+    visit(place::innkeeper);
+    pilot->press({Key::Down, Key::Enter});  // Save
+    pilot->press({Key::Down, Key::Enter});  // in the first slot
+    EXPECT_EQ(last_save_slot, 0);
+    pilot->press(Key::Esc);
+    pilot->play_until_free();
+    const MapPoint at_the_inn = leader_tile();
+    save(1);
+    close_cleanly();
+
+    for (const int slot : {0, 1}) {
+        SCOPED_TRACE(slot);
+        start();
+        load(slot, at_the_inn);
+        ASSERT_NO_FATAL_FAILURE(take_the_controls());
+        close_cleanly();
+    }
 }
 
 TEST_F(Sample, TheSameKeysAndSeedGiveTheSameFrames) {
