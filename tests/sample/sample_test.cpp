@@ -205,13 +205,13 @@ protected:
     }
 
     // Esc opens the main menu, and the hero walks where the arrows send her.
-    void take_the_controls() {
+    void take_the_controls(Point walk_to) {
         pilot->press(Key::Esc);
         ASSERT_FALSE(open_menus.empty()) << "Esc opened no menu";
         pilot->press(Key::Esc);
         ASSERT_TRUE(open_menus.empty());
-        pilot->go_to(place::start);
-        EXPECT_EQ(leader_tile(), (MapPoint{place::start.x, place::start.y}));
+        pilot->go_to(walk_to);
+        EXPECT_EQ(leader_tile(), (MapPoint{walk_to.x, walk_to.y}));
     }
 
     void beat_the_crab() {
@@ -284,14 +284,24 @@ TEST_F(Sample, SavesMadeAtTheInnAndThroughTheMenuLoadIntoGamesThatPlay) {
     pilot->press(Key::Esc);
     pilot->play_until_free();
     const MapPoint at_the_inn = leader_tile();
+    pilot->go_to(place::start);
     save(1);
     close_cleanly();
 
-    for (const int slot : {0, 1}) {
-        SCOPED_TRACE(slot);
+    // Each load is told by where it puts the hero, who then walks to where the other one did.
+    const struct {
+        int slot;
+        MapPoint saved_at;
+        Point walk_to;
+    } rounds[] = {
+        {0, at_the_inn, place::start},
+        {1, {place::start.x, place::start.y}, {at_the_inn.x, at_the_inn.y}},
+    };
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.slot);
         start();
-        load(slot, at_the_inn);
-        ASSERT_NO_FATAL_FAILURE(take_the_controls());
+        load(round.slot, round.saved_at);
+        ASSERT_NO_FATAL_FAILURE(take_the_controls(round.walk_to));
         close_cleanly();
     }
 }
